@@ -10,7 +10,8 @@
 // file name to save to included). A question the save asks (whether to overwrite a read-only file)
 // is answered No: nobody is there to say Yes; standard error then names the file not saved. The
 // deck's section archive goes along into a folder that has none; where anything else stands at
-// its name there, nothing is saved and standard error names what stands there.
+// its name there, nothing is saved and standard error names what stands there. Nothing is saved
+// over a section archive either.
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -22,6 +23,7 @@
 #include "design/DesignCommands.h"
 #include "design/DesignOptionsSteps.h"
 #include "model/files/ArchiveAlong.h"
+#include "model/files/DeckFiles.h"
 #include "model/files/SaveCrpFile.h"
 #include "tools/ModelDump.h"
 #include "shell/HeadlessDeck.h"
@@ -81,6 +83,12 @@ const char* StandingThere(ArchiveThere there) {
 // has none; where anything else stands at its name, nothing is saved, since the saved deck could
 // not be opened there.
 bool SaveDeck(HeadlessDeck& document, const std::string& path) {
+    if (ArchiveRefusal(path)) {
+        const std::string end = ReplacedFileName(path);
+        std::cerr << "crpdump: " << path << " was not saved: " << (end == path ? "it" : end)
+                  << " is a section archive, which the decks of its folder are read with\n";
+        return false;
+    }
     const ArchiveAlong archive = CheckArchiveAlong(document.shell.Document.ArchiveFolder, path);
     if (!ArchiveFits(archive)) {
         std::cerr << "crpdump: " << path << " was not saved: " << archive.TherePath << " is "

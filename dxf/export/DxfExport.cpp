@@ -14,6 +14,7 @@
 #include "dxf/writers/DxfSpoolFile.h"
 #include "dxf/writers/DxfWriterState.h"
 #include "model/common/Helpers.h"
+#include "model/files/DeckFiles.h"
 #include "model/files/LoadCrpFile.h"
 #include "model/files/FileStepTexts.h"
 #include "model/files/WholeFiles.h"
@@ -50,6 +51,9 @@ std::string RefusingFolder(const std::string& path) {
 // the folder's only where the step that met it made or named a file there.
 ExportFailure WriteFailure(const std::error_code& error, const std::string& path, const LanguageFlags& languages,
                            FileStep step = FileStep::Check) {
+    if (error == WholeFileError::DeckDataFile) return {UiText(DxfExportMessages::FileIsDataFile, languages, {path})};
+    if (error == WholeFileError::SectionArchive)
+        return {UiText(DxfExportMessages::FileIsSectionArchive, languages, {path})};
     if (error == WholeFileError::StickyFolder)
         return {UiText(DxfExportMessages::FileOfAnotherUser, languages, {path})};
     if (error == WholeFileError::ImmutableFile || error == WholeFileError::AppendOnlyFile)
@@ -135,7 +139,7 @@ std::string TakeoffTextPathOf(const std::string& dxfPath) {
 
 DxfExportResult NewSalvaDXF(Session& session, Platform& platform, const std::vector<std::string>& dataFiles,
                             const std::string& dxfPath, const DxfOptions& options, WhenNoDeckLoads whenNoDeckLoads,
-                            const CommitCalls& calls) {
+                            const CommitCalls& calls, size_t drainBytes) {
     session.dxf = options;
     DerivePillarTopLayer(session.drawing);
     const LanguageFlags& languages = session.shell.Languages;
@@ -152,13 +156,20 @@ DxfExportResult NewSalvaDXF(Session& session, Platform& platform, const std::vec
     }
     result.TakeoffTextPath = TakeoffTextPathOf(dxfPath);
     const bool withList = session.dxf.TakeoffTextFile != 0;
+    const std::vector<std::string> paths = {dxfPath, withList ? result.TakeoffTextPath : std::string()};
+    // A deck, or the archive its folder's decks are read with, would be lost under the drawing.
+    for (const std::string& path : paths) {
+        if (path.empty()) continue;
+        if (const std::error_code refusal = DeckFileRefusal(path, dataFiles))
+            return Fail(session, platform, std::move(result), WriteFailure(refusal, path, languages).Message);
+    }
     // The list would take the drawing's place once both are committed, the drawing lost.
     if (withList && WouldBeOneFile(dxfPath, result.TakeoffTextPath))
         return Fail(session, platform, std::move(result),
                     UiText(DxfExportMessages::DrawingIsTakeoffList, languages, {dxfPath}));
     // What would refuse a file its new text is told before any deck is drawn (the commit checks
     // again at its end).
-    for (const std::string& path : {dxfPath, withList ? result.TakeoffTextPath : std::string()}) {
+    for (const std::string& path : paths) {
         if (path.empty()) continue;
         if (const std::error_code refusal = ReplacementRefusal(path))
             return Fail(session, platform, std::move(result), WriteFailure(refusal, path, languages).Message);
@@ -168,7 +179,7 @@ DxfExportResult NewSalvaDXF(Session& session, Platform& platform, const std::vec
         InitDxfHandles(writer);
         // The records drawn go to scratch files beside the drawing as they come, so that memory
         // holds little of them whatever the size of the decks.
-        DxfSpoolFile entities(dxfPath), blocks(dxfPath);
+        DxfSpoolFile entities(dxfPath, drainBytes), blocks(dxfPath, drainBytes);
         AttachDxfSpoolFiles(writer, entities, blocks);
         NewFileDXF(session, platform, dataFiles, writer, result);
         if (result.DecksDrawn == 0 && whenNoDeckLoads == WhenNoDeckLoads::WriteNothing) {
@@ -177,10 +188,15 @@ DxfExportResult NewSalvaDXF(Session& session, Platform& platform, const std::vec
         }
         const DxfFileParts dxf = DxfFileFor(writer, session.drawing, session.dxf);
         const std::string_view takeoff[] = {writer.TakeoffSpool};
-        // The drawing and its take-off list change together or not at all.
+        // The drawing and its take-off list change together or not at all, and neither where a link
+        // was made to lead to a deck's file while the decks were drawn.
+        const auto refuseDeckFiles = [&dataFiles](const std::string& path) {
+            return [&dataFiles, path](const LinkEnd& end) { return DeckFileRefusal(path, end, dataFiles); };
+        };
         std::vector<WholeFileText> files = {
-            {dxfPath, {}, [&dxf](std::FILE* file, std::error_code& error) { return dxf.WriteTo(file, error); }}};
-        if (withList) files.push_back({result.TakeoffTextPath, takeoff});
+            {dxfPath, {}, [&dxf](std::FILE* file, std::error_code& error) { return dxf.WriteTo(file, error); },
+             refuseDeckFiles(dxfPath)}};
+        if (withList) files.push_back({result.TakeoffTextPath, takeoff, nullptr, refuseDeckFiles(result.TakeoffTextPath)});
         WriteExportFiles(files, languages, calls);
     } catch (const ExportFailure& failure) {
         result.ReplacedFiles = failure.Replaced;

@@ -14,10 +14,12 @@
 // only once both are whole. No scratch or temporary file outlives the export.
 //
 // The model keeps the last deck that loaded; putting the user's document back is the caller's.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "dxf/writers/DxfSpoolFile.h"
 #include "model/Session.h"
 #include "model/files/WholeFiles.h"
 #include "platform/Platform.h"
@@ -56,10 +58,12 @@ enum class WhenNoDeckLoads { WriteEmptyDrawing, WriteNothing };
 
 // Exports `dataFiles` (paths of data files, in drawing order) to `dxfPath` with `options`, which
 // become the session's DXF options; the layer table is the session's, with row 24 made to follow
-// row 2 first. Messages go to `platform`'s message boxes. With the take-off list asked for, an
-// export whose drawing and list would be one file (see WouldBeOneFile) fails before any deck
-// loads. `calls` stand in for the system's in the files' commit where given.
+// row 2 first. Messages go to `platform`'s message boxes. An export whose drawing or list would
+// be written over a deck's data file or a section archive (see DeckFileRefusal), or, with the
+// take-off list asked for, whose drawing and list would be one file (see WouldBeOneFile), fails
+// before any deck loads. `calls` stand in for the system's in the files' commit where given;
+// `drainBytes` is the size at which the spools drain into their scratch files.
 DxfExportResult NewSalvaDXF(Session& session, Platform& platform, const std::vector<std::string>& dataFiles,
                             const std::string& dxfPath, const DxfOptions& options,
                             WhenNoDeckLoads whenNoDeckLoads = WhenNoDeckLoads::WriteEmptyDrawing,
-                            const CommitCalls& calls = {});
+                            const CommitCalls& calls = {}, size_t drainBytes = DxfSpoolFile::DefaultDrainBytes);

@@ -23,6 +23,17 @@ inline constexpr Bilingual FileNotWritten{"Impossibile scrivere il file %1 (%2).
 inline constexpr Bilingual DrawingIsTakeoffList{
     "Il file DXF e il file del computo coincidono: %1. Scegliere un altro nome.",
     "The DXF file and the take-off list are the same file: %1. Choose another name."};
+// The drawing or its list named where a deck's own files lie: %1 the file.
+inline constexpr Bilingual FileIsDataFile{
+    "Il file %1 è il file dati di un impalcato: il file DXF e il file del computo non vi vengono scritti. Scegliere "
+    "un altro nome.",
+    "The file %1 is the data file of a deck: neither the DXF file nor the take-off list is written over it. Choose "
+    "another name."};
+inline constexpr Bilingual FileIsSectionArchive{
+    "Il file %1 è l'archivio delle sezioni con cui si leggono gli impalcati della sua cartella: il file DXF e il file "
+    "del computo non vi vengono scritti. Scegliere un altro nome.",
+    "The file %1 is the section archive the decks of its folder are read with: neither the DXF file nor the take-off "
+    "list is written over it. Choose another name."};
 inline constexpr Bilingual FileOfAnotherUser{
     "Il file %1 appartiene a un altro utente e la cartella condivisa in cui si trova permette di sostituirlo "
     "solo a lui o al proprietario della cartella.\nOperazione annullata!",

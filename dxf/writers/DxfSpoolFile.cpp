@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <string_view>
 
+#include "model/files/FileDescriptor.h"
 #include "model/files/FileErrors.h"
 #include "model/files/FileWrites.h"
 
@@ -91,7 +92,8 @@ bool DxfSpoolFile::CopyTo(std::FILE* out, std::error_code& error) const {
             return false;
         }
         const int to = ::fileno(out);
-        if (!CopyBytes(::fileno(file_.File), to, drained_, error)) return false;
+        const FileDescriptor reading = OpenAgainForReading(file_, error);
+        if (!reading || !CopyBytes(reading.get(), to, drained_, error)) return false;
         // The disk starts on the records copied while the rest is written, so that the commit's
         // flush waits less; only a hint, whose failure the flush itself reports.
         ::sync_file_range(to, 0, 0, SYNC_FILE_RANGE_WRITE);
@@ -110,11 +112,14 @@ bool DxfSpoolFile::AppendTo(std::string& text, std::error_code& error) const {
         return false;
     }
     text.reserve(text.size() + static_cast<size_t>(Size()));
-    if (drained_ > 0 && !ReadChunks(::fileno(file_.File), drained_, error, [&](std::string_view chunk) {
-            text += chunk;
-            return true;
-        }))
-        return false;
+    if (drained_ > 0) {
+        const FileDescriptor reading = OpenAgainForReading(file_, error);
+        if (!reading || !ReadChunks(reading.get(), drained_, error, [&](std::string_view chunk) {
+                text += chunk;
+                return true;
+            }))
+            return false;
+    }
     if (used_ > 0) text.append(buffer_.get(), used_);
     return true;
 }

@@ -6,7 +6,7 @@
 // one. The scratch file is made beside the DXF file at the first drain, without a name where the
 // file system allows it, so that it goes when this goes out of scope or the process ends, however
 // it ends (elsewhere it is removed by its name when this goes); the DXF file then copies it in
-// place of the spool.
+// place of the spool, read through a descriptor of its own (see OpenAgainForReading).
 #include <cstdint>
 #include <cstdio>
 #include <future>

@@ -74,6 +74,12 @@ inline constexpr Bilingual NamingStepFailed{"il file nuovo non ha potuto avere u
                                             "the new file could not be given a name"};
 inline constexpr Bilingual RenameStepFailed{"il file nuovo non ha potuto prendere il posto del vecchio",
                                             "the new file could not take the old one's place"};
+// A deck is never saved over a section archive: %1 the file.
+inline constexpr Bilingual SaveOverArchive{
+    "Il file %1 è l'archivio delle sezioni con cui si leggono gli impalcati della sua cartella: l'impalcato non vi "
+    "viene salvato. Scegliere un altro nome.",
+    "The file %1 is the section archive the decks of its folder are read with: the deck is not saved over it. Choose "
+    "another name."};
 inline constexpr Bilingual SaveFailed{
     "Impossibile salvare il file %1 (%2).\nIl file precedente non è stato modificato.",
     "The file %1 could not be saved (%2).\nThe previous file has not been changed."};

@@ -46,7 +46,7 @@ bool CreateFileWhereFree(const std::string& folder, const std::string& name, std
     }
     const std::string target = PathInFolder(where, name);
     // The new name itself goes on the disk too; the file is whole and named whatever that says.
-    if (const FileDescriptor nameless = OpenNameless(where, O_WRONLY, 0666, NamelessUse::Named, calls)) {
+    if (const FileDescriptor nameless = OpenNameless(where, O_WRONLY, 0666, calls)) {
         if (!WriteWhole(nameless.get(), bytes, error)) return false;
         errno = 0;
         if (LinkName(calls, nameless.get(), target.c_str()) == 0) {

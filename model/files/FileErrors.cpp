@@ -18,6 +18,8 @@ public:
             case WholeFileError::AppendOnlyFile: return "the file is append-only";
             case WholeFileError::ImmutableFolder: return "its folder is immutable";
             case WholeFileError::AppendOnlyFolder: return "its folder is append-only";
+            case WholeFileError::DeckDataFile: return "the file is a deck's data file";
+            case WholeFileError::SectionArchive: return "the file is a section archive";
         }
         return "unknown error";
     }

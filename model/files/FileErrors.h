@@ -16,6 +16,8 @@ enum class WholeFileError {
     AppendOnlyFile,    // the file to replace has the append-only attribute
     ImmutableFolder,   // its folder has the immutable attribute
     AppendOnlyFolder,  // its folder has the append-only attribute
+    DeckDataFile,      // the file is a deck's data file, which a drawing or a list would destroy
+    SectionArchive,    // the file is a section archive, which the decks of its folder are read with
 };
 const std::error_category& WholeFileCategory();
 std::error_code make_error_code(WholeFileError error);

@@ -39,9 +39,11 @@ bool NameThroughCopy(TemporaryFile& temporary, const CommitCalls& calls, std::er
     copy.Path = name;
     copy.Target = temporary.Target;
     if (!Adopt(std::move(descriptor), "wb", copy, error) ||
-        !GiveMode(calls, ::fileno(copy.File), status.st_mode & PermissionBits, error) ||
-        !CopyFile(::fileno(temporary.File), ::fileno(copy.File), error) || !PutOnDisk(copy.File, error))
+        !GiveMode(calls, ::fileno(copy.File), status.st_mode & PermissionBits, error))
         return false;
+    // Read as every written file is read back: through a descriptor of its own.
+    const FileDescriptor reading = OpenAgainForReading(temporary, error);
+    if (!reading || !CopyFile(reading.get(), ::fileno(copy.File), error) || !PutOnDisk(copy.File, error)) return false;
     temporary = std::move(copy);
     return true;
 }

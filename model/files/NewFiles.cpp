@@ -75,24 +75,22 @@ FileDescriptor OpenNewNamed(const std::string& base, NewName choice, int access,
     return {};
 }
 
-FileDescriptor OpenNameless(const std::string& folder, int access, mode_t mode, NamelessUse use,
-                            const CommitCalls& calls) {
+FileDescriptor OpenNameless(const std::string& folder, int access, mode_t mode, const CommitCalls& calls) {
 #ifdef O_TMPFILE
     FileDescriptor descriptor(calls.OpenNameless ? calls.OpenNameless(folder.c_str(), O_TMPFILE | access | O_CLOEXEC, mode)
                                                  : ::open(folder.c_str(), O_TMPFILE | access | O_CLOEXEC, mode));
-    if (!descriptor || use == NamelessUse::Kept) return descriptor;
-    // The name is given through the process's own list of open files: without it, no name could be.
+    if (!descriptor) return descriptor;
+    // The file is named, and opened again, through the process's own list of open files: without
+    // it, neither could be.
     struct stat status {};
     if (::stat(DescriptorLink(descriptor.get()).c_str(), &status) == 0) return descriptor;
 #else
-    (void)folder, (void)access, (void)mode, (void)use, (void)calls;
+    (void)folder, (void)access, (void)mode, (void)calls;
 #endif
     return {};
 }
 
-bool MakesNamelessFiles(const std::string& folder) {
-    return static_cast<bool>(OpenNameless(folder, O_RDWR, OwnerOnly, NamelessUse::Named));
-}
+bool MakesNamelessFiles(const std::string& folder) { return static_cast<bool>(OpenNameless(folder, O_RDWR, OwnerOnly)); }
 
 TemporaryFile::TemporaryFile(TemporaryFile&& other) noexcept
     : File(std::exchange(other.File, nullptr)), Path(std::exchange(other.Path, {})), Target(std::move(other.Target)) {}
@@ -135,6 +133,28 @@ bool Adopt(FileDescriptor descriptor, const char* fileMode, TemporaryFile& tempo
     return false;
 }
 
+FileDescriptor OpenAgainForReading(const TemporaryFile& temporary, std::error_code& error) {
+    struct stat written {}, opened {};
+    if (!temporary.File || ::fstat(::fileno(temporary.File), &written) != 0) {
+        error = temporary.File ? LastError() : std::make_error_code(std::errc::bad_file_descriptor);
+        return {};
+    }
+    const bool named = !temporary.Path.empty();
+    const std::string name = named ? temporary.Path : DescriptorLink(::fileno(temporary.File));
+    errno = 0;
+    FileDescriptor reading(::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | (named ? O_NOFOLLOW : 0)));
+    if (!reading || ::fstat(reading.get(), &opened) != 0) {
+        error = LastError();
+        return {};
+    }
+    // Another file put under the name meanwhile is never read in its place.
+    if (opened.st_dev != written.st_dev || opened.st_ino != written.st_ino) {
+        error = std::make_error_code(std::errc::no_such_file_or_directory);
+        return {};
+    }
+    return reading;
+}
+
 bool GiveMode(const CommitCalls& calls, int descriptor, mode_t mode, std::error_code& error) {
     errno = 0;
     if ((calls.ChangeMode ? calls.ChangeMode(descriptor, mode) : ::fchmod(descriptor, mode)) == 0) return true;
@@ -151,7 +171,7 @@ bool CreateBeside(const LinkEnd& end, const CommitCalls& calls, TemporaryFile& t
     const mode_t createMode = end.Exists ? (end.Status.st_mode & PermissionBits) : 0666;
     // Without a name until it is committed where the file system allows it, under a new name else.
     // A nameless one is open for reading too, so that it can be copied where it cannot be named.
-    if (FileDescriptor nameless = OpenNameless(FolderOf(end.Name), O_RDWR, createMode, NamelessUse::Named, calls)) {
+    if (FileDescriptor nameless = OpenNameless(FolderOf(end.Name), O_RDWR, createMode, calls)) {
         temporary.Target = end.Name.string();
         if (!Adopt(std::move(nameless), "w+b", temporary, error)) return false;
     } else if (!OpenNewBeside(end.Name.string(), O_WRONLY, createMode, "wb", temporary, error)) {
@@ -177,7 +197,7 @@ bool CreateScratchBeside(const std::string& path, TemporaryFile& scratch, std::e
     Discard(scratch);
     LinkEnd end;
     if (!FollowPath(path, end, error)) return false;
-    if (FileDescriptor nameless = OpenNameless(FolderOf(end.Name), O_RDWR, OwnerOnly, NamelessUse::Kept, calls)) {
+    if (FileDescriptor nameless = OpenNameless(FolderOf(end.Name), O_RDWR, OwnerOnly, calls)) {
         scratch.Target = end.Name.string();
         return Adopt(std::move(nameless), "w+b", scratch, error);
     }

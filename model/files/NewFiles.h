@@ -12,15 +12,9 @@
 #include "model/files/FileDescriptor.h"
 #include "model/files/ReplacementChecks.h"
 
-// What a new file without a name is for.
-enum class NamelessUse {
-    Named,  // it takes a name once whole: only where the process's list of open files can give one
-    Kept    // it never takes one
-};
-
-// A file without a name in `folder`, where the file system makes such files; none otherwise.
-FileDescriptor OpenNameless(const std::string& folder, int access, mode_t mode, NamelessUse use,
-                            const CommitCalls& calls = {});
+// A file without a name in `folder`, where the file system makes such files and the process's own
+// list of open files can name it (to give it a name, or to open it again); none otherwise.
+FileDescriptor OpenNameless(const std::string& folder, int access, mode_t mode, const CommitCalls& calls = {});
 
 // New names beside `base`: `base` with a suffix of its own each time (`base.~xxxxxx`).
 class SuffixedNames {
@@ -67,6 +61,12 @@ void Discard(TemporaryFile& temporary);
 bool Close(TemporaryFile& temporary, std::error_code& error);
 // Makes `descriptor` the open file of `temporary`, with the stdio `fileMode`.
 bool Adopt(FileDescriptor descriptor, const char* fileMode, TemporaryFile& temporary, std::error_code& error);
+// Opens the file of `temporary`, whose text is written, anew for reading: by its own name where it
+// has one (never through a link, and only where that name still stands for it), else through the
+// process's list of open files. A file system through FUSE (a FAT stick) has been seen to give
+// back zeros for the end of what was written when it is read through the descriptor that wrote
+// it; a new one reads it whole. None, with the cause, when it could not be opened.
+FileDescriptor OpenAgainForReading(const TemporaryFile& temporary, std::error_code& error);
 
 // Creates an empty temporary file in the folder of the file `path` names (following the links of
 // `path` to the file they end at), under a new name of its own: it is never a file or a link that
@@ -79,9 +79,10 @@ bool CreateTemporaryBeside(const std::string& path, TemporaryFile& temporary, st
 // Makes the temporary file beside `end`, which may be replaced, as above.
 bool CreateBeside(const LinkEnd& end, const CommitCalls& calls, TemporaryFile& temporary, std::error_code& error);
 // A scratch file beside the file `path` names (following its links), for a large text kept out of
-// memory until it is copied into that file: open for reading and writing, for the owner alone.
-// Where the file system makes nameless files it has no name from the moment it exists (`Path`
-// empty), so that it goes with the process however that ends. Elsewhere it keeps a name of its own
+// memory until it is copied into that file (read through OpenAgainForReading): open for reading
+// and writing, for the owner alone. Where the file system makes nameless files it has no name from
+// the moment it exists (`Path` empty), so that it goes with the process however that ends.
+// Elsewhere it keeps a name of its own
 // until it goes out of scope and is removed by that name once closed: a file system that cannot
 // keep a file without a name (FUSE hides one removed while open under a name of its own, which a
 // FAT stick does not give back) would otherwise be left with it.

@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "model/files/DataFileWriter.h"
+#include "model/files/DeckFiles.h"
 #include "model/common/Helpers.h"
 #include "model/files/ModelSections.h"
 #include "model/files/TextDigestSink.h"
@@ -22,6 +23,11 @@ void ShowSaveFailed(const std::string& path, const std::string& reason, const La
                     Platform& platform) {
     platform.messages.Show(GetWarningTitle(languages), UiText(ModelMessages::SaveFailed, languages, {path, reason}),
                            MsgButtons::Ok, MsgIcon::Exclamation);
+}
+
+void ShowSaveOverArchive(const std::string& path, const LanguageFlags& languages, MessageBoxes& messages) {
+    messages.Show(GetWarningTitle(languages), UiText(ModelMessages::SaveOverArchive, languages, {path}), MsgButtons::Ok,
+                  MsgIcon::Exclamation);
 }
 
 // One formatting for the text a save writes and for its digest.
@@ -60,6 +66,12 @@ TextDigest SessionTextDigest(const Session& session) {
     return digest.Digest();
 }
 
+bool SaveRefusedOverArchive(const std::string& path, const LanguageFlags& languages, MessageBoxes& messages) {
+    if (!ArchiveRefusal(path)) return false;
+    ShowSaveOverArchive(path, languages, messages);
+    return true;
+}
+
 bool IsReadOnlyFile(const std::string& path) {
     // The replacement's own check, so that the question is asked exactly where a save would be refused.
     return ReplacementRefusal(path) == WholeFileError::ReadOnly;
@@ -67,23 +79,27 @@ bool IsReadOnlyFile(const std::string& path) {
 
 SaveOutcome WriteCrpFile(const std::string& path, Session& session, Platform& platform) {
     session.shell.CanvasPointer = PointerCrosshair;
+    const LanguageFlags& languages = session.shell.Languages;
+    if (SaveRefusedOverArchive(path, languages, platform.messages)) return SaveOutcome::Failed;
 
     // The old file keeps its mode throughout: a refused save leaves it read-only, and the new file
     // takes its bits, read-only as it was.
     ReadOnlyTarget readOnly = ReadOnlyTarget::Refused;
     if (FileExists(path) && IsReadOnlyFile(path)) {
-        if (!AskOverwriteReadOnly(session.shell.Languages, platform)) return SaveOutcome::Declined;
+        if (!AskOverwriteReadOnly(languages, platform)) return SaveOutcome::Declined;
         readOnly = ReadOnlyTarget::ReplacedWithConsent;
     }
 
     const std::string text = FormatSessionText(session);
 
     const std::string_view pieces[] = {text};
-    const WholeFileText file[] = {{path, pieces}};
+    // Checked again as the links stand at the commit.
+    const WholeFileText file[] = {
+        {path, pieces, nullptr, [&path](const LinkEnd& end) { return ArchiveRefusal(path, end); }}};
     WholeFilesCommit commit;
     if (!ReplaceWholeFiles(file, commit, {}, readOnly)) {
-        ShowSaveFailed(path, StepAndCause(commit.Step, commit.Error, session.shell.Languages), session.shell.Languages,
-                       platform);
+        if (commit.Error == WholeFileError::SectionArchive) ShowSaveOverArchive(path, languages, platform.messages);
+        else ShowSaveFailed(path, StepAndCause(commit.Step, commit.Error, languages), languages, platform);
         return SaveOutcome::Failed;
     }
     session.shell.Document.UnchangedDigest = DigestOf(text);

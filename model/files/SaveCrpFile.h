@@ -30,6 +30,10 @@ TextDigest SessionTextDigest(const Session& session);
 // True when no one may write the file: the read-only attribute of this platform.
 bool IsReadOnlyFile(const std::string& path);
 
+// Whether a deck may not be saved at `path`, since it, or the end of its links, is a section
+// archive: the user is told so. Checked again by the save itself.
+bool SaveRefusedOverArchive(const std::string& path, const LanguageFlags& languages, MessageBoxes& messages);
+
 enum class SaveOutcome {
     Written,
     Declined,  // the user chose not to overwrite a read-only file
@@ -37,6 +41,7 @@ enum class SaveOutcome {
 };
 
 // Writes the deck of `session` to `path`. When it is not written the previous file is as it was.
+// A section archive at `path` (see SaveRefusedOverArchive) fails the save before anything is asked.
 // Changes nothing in the model; the digest of the text written (the one FormatSessionText gives)
 // is the document's unchanged state from then on.
 SaveOutcome WriteCrpFile(const std::string& path, Session& session, Platform& platform);

@@ -32,14 +32,15 @@ int RenameTo(const CommitCalls& calls, const char* from, const char* to) {
 
 // Follows each of the commit's targets to the file it ends at, as the renames will meet it, and
 // checks it; no two may be one file. False, with the cause in `commit`.
-bool ResolveTargets(std::span<const std::string> paths, ReadOnlyTarget readOnly, std::vector<LinkEnd>& ends,
+bool ResolveTargets(std::span<const WholeFileText> files, ReadOnlyTarget readOnly, std::vector<LinkEnd>& ends,
                     WholeFilesCommit& commit) {
-    ends.assign(paths.size(), {});
+    ends.assign(files.size(), {});
     commit.Step = FileStep::Check;
-    for (commit.Failed = 0; commit.Failed < paths.size(); ++commit.Failed) {
+    for (commit.Failed = 0; commit.Failed < files.size(); ++commit.Failed) {
         const size_t i = commit.Failed;
-        if (!FollowPath(paths[i], ends[i], commit.Error)) return false;
+        if (!FollowPath(files[i].Path, ends[i], commit.Error)) return false;
         commit.Error = RefusalAt(ends[i], ::geteuid(), readOnly);
+        if (!commit.Error && files[i].Refuse) commit.Error = files[i].Refuse(ends[i]);
         if (commit.Error) return false;
         for (size_t earlier = 0; earlier < i; ++earlier) {
             if (OneName(ends[earlier], ends[i])) {
@@ -49,6 +50,32 @@ bool ResolveTargets(std::span<const std::string> paths, ReadOnlyTarget readOnly,
         }
     }
     return true;
+}
+
+// Puts the file's text on the disk, through the commit's own call where it is given.
+bool SyncFile(const CommitCalls& calls, int descriptor, std::error_code& error) {
+    if (!calls.Sync) return PutOnDisk(descriptor, error);
+    errno = 0;
+    if (calls.Sync(descriptor) == 0) return true;
+    error = LastError();
+    return false;
+}
+
+// Puts each folder where a target took its name on the disk. A file system that refuses it (some
+// cannot sync a folder) keeps the names as it would have without.
+void SyncFolders(std::span<const LinkEnd> ends, const CommitCalls& calls) {
+    std::vector<std::string> synced;
+    for (const LinkEnd& end : ends) {
+        const std::string folder = FolderOf(end.Name);
+        if (std::ranges::find(synced, folder) != synced.end()) continue;
+        synced.push_back(folder);
+        if (calls.SyncFolder) {
+            calls.SyncFolder(folder.c_str());
+            continue;
+        }
+        const FileDescriptor descriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (descriptor) ::fsync(descriptor.get());
+    }
 }
 
 // Old targets held open from before the first rename until after the last, so that a rename only
@@ -68,12 +95,12 @@ private:
     std::vector<FileDescriptor> held_;
 };
 
-// Commits temporary files whose texts are whole on the disk, each to the target `paths` names at
-// the same index: see ReplaceWholeFiles.
-bool CommitWhole(std::span<TemporaryFile> temporaries, std::span<const std::string> paths, const CommitCalls& calls,
+// Commits temporary files whose texts are whole on the disk, each to the target of the file at the
+// same index: see ReplaceWholeFiles.
+bool CommitWhole(std::span<TemporaryFile> temporaries, std::span<const WholeFileText> files, const CommitCalls& calls,
                  ReadOnlyTarget readOnly, WholeFilesCommit& commit) {
     std::vector<LinkEnd> ends;
-    if (!ResolveTargets(paths, readOnly, ends, commit)) return false;
+    if (!ResolveTargets(files, readOnly, ends, commit)) return false;
     const HeldTargets held(ends);
     commit.Step = FileStep::Name;
     for (commit.Failed = 0; commit.Failed < temporaries.size(); ++commit.Failed) {
@@ -92,21 +119,23 @@ bool CommitWhole(std::span<TemporaryFile> temporaries, std::span<const std::stri
         if (RenameTo(calls, temporary.Path.c_str(), temporary.Target.c_str()) != 0) {
             commit.Error = LastError();
             commit.Replaced = commit.Failed;
+            // The names already taken stay taken, on the disk too.
+            SyncFolders(std::span(ends).first(commit.Replaced), calls);
             return false;
         }
         temporary.Path.clear();
     }
     commit.Replaced = temporaries.size();
+    SyncFolders(ends, calls);
     return true;
 }
 
 }  // namespace
 
 bool CommitTemporary(TemporaryFile& temporary, std::error_code& error) {
-    const std::string target = temporary.Target;
+    const WholeFileText file[] = {{temporary.Target, {}}};
     WholeFilesCommit commit;
-    if (PutOnDisk(temporary.File, error) &&
-        CommitWhole({&temporary, 1}, {&target, 1}, {}, ReadOnlyTarget::Refused, commit))
+    if (PutOnDisk(temporary.File, error) && CommitWhole({&temporary, 1}, file, {}, ReadOnlyTarget::Refused, commit))
         return true;
     if (commit.Error) error = commit.Error;
     Discard(temporary);
@@ -176,11 +205,9 @@ bool ReplaceWholeFile(const std::string& path, const std::string& text, std::str
 bool ReplaceWholeFiles(std::span<const WholeFileText> files, WholeFilesCommit& commit, const CommitCalls& calls,
                        ReadOnlyTarget readOnly) {
     commit = {};
-    std::vector<std::string> paths;
-    for (const WholeFileText& file : files) paths.push_back(file.Path);
     // Nothing is written for a commit that a target would refuse.
     std::vector<LinkEnd> ends;
-    if (!ResolveTargets(paths, readOnly, ends, commit)) return false;
+    if (!ResolveTargets(files, readOnly, ends, commit)) return false;
     // Files not yet renamed are removed with their temporary files when this returns.
     std::vector<TemporaryFile> temporaries(files.size());
     for (commit.Failed = 0; commit.Failed < files.size(); ++commit.Failed) {
@@ -200,9 +227,9 @@ bool ReplaceWholeFiles(std::span<const WholeFileText> files, WholeFilesCommit& c
             return false;
         }
         commit.Step = FileStep::Flush;
-        if (!PutOnDisk(::fileno(temporary.File), error)) return false;
+        if (!SyncFile(calls, ::fileno(temporary.File), error)) return false;
     }
-    return CommitWhole(temporaries, paths, calls, readOnly, commit);
+    return CommitWhole(temporaries, files, calls, readOnly, commit);
 }
 
 bool ReplaceWholeFiles(std::span<const WholeFileText> files, std::error_code& error, size_t& failed) {

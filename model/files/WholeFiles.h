@@ -52,6 +52,9 @@ struct WholeFileText {
     std::string Path;
     std::span<const std::string_view> Pieces;
     std::function<bool(std::FILE* file, std::error_code& error)> Write = nullptr;
+    // What else refuses the file a target, given the end of the links of Path: checked with the
+    // target's own checks, before anything is written and again before the renames.
+    std::function<std::error_code(const LinkEnd& end)> Refuse = nullptr;
 };
 // How a commit of several files ended.
 struct WholeFilesCommit {
@@ -65,7 +68,8 @@ struct WholeFilesCommit {
 // disk, without a name where the file system allows it; the targets are followed and checked again
 // as they stand then, and only after that is each file named beside its target and renamed to it,
 // one after the other, with the old targets held open meanwhile so that no rename has to free an
-// old file's room. False, with the cause in `commit`, when one could not be written: none of them
+// old file's room. Each folder that took a name is then put on the disk, where the file system
+// lets it, so that a power cut does not undo a commit reported done. False, with the cause in `commit`, when one could not be written: none of them
 // has changed then, short of a rename refused after the first ones, which `Replaced` tells.
 // `readOnly` says whether a read-only target may be replaced (by a file read-only in turn).
 bool ReplaceWholeFiles(std::span<const WholeFileText> files, WholeFilesCommit& commit, const CommitCalls& calls = {},

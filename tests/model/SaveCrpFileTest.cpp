@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include "model/common/Helpers.h"
+#include "model/common/ModelMessages.h"
 #include "model/files/DataFileWriter.h"
 #include "model/files/TextDigestSink.h"
 #include "tests/support/DeckSession.h"
@@ -221,6 +223,58 @@ TEST(SaveCrpFile, ADeckSavedThroughALinkReplacesTheFileItPointsTo) {
     EXPECT_FALSE(s.Save(scratch / "P.CRP"));
     EXPECT_EQ(s.messages.Shown().size(), 1u);
     EXPECT_TRUE(IsReadOnlyFile(real));
+}
+
+// A deck is never saved over a section archive, by its name in any case or where a link ends,
+// read-only or not: the save fails with its message before anything is asked, and the archive
+// stays. Another deck is replaced as ever.
+TEST(SaveCrpFile, ASectionArchiveIsNeverReplacedByADeck) {
+    const struct {
+        const char* Case;
+        const char* Name;  // saved to
+        const char* Link;  // where the name leads, if a link
+        const char* Archive;  // where an archive stands, if anywhere
+        bool ReadOnly;
+    } cases[] = {
+        {"the archive", "ARCHIMPA.AI0", nullptr, "ARCHIMPA.AI0", false},
+        {"the archive, letter case aside", "archimpa.ai0", nullptr, "archimpa.ai0", false},
+        {"a read-only archive", "ARCHIMPA.AI0", nullptr, "ARCHIMPA.AI0", true},
+        {"a new archive", "ARCHIMPA.AI0", nullptr, nullptr, false},
+        {"a link to the archive", "P.CRP", "ARCHIMPA.AI0", "ARCHIMPA.AI0", false},
+        {"a link to an archive not there", "P.CRP", "sub/Archimpa.AI0", nullptr, false},
+    };
+    DeckSession s;
+    ASSERT_TRUE(s.Load(DeckFixture("saved-d7/SALVATO7.CRP")));
+    const std::string archive = FileText(DeckFixture("saved-d7/ARCHIMPA.AI0"));
+    int32_t english = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
+        ScratchFolder scratch("save-over-archive");
+        fs::create_directory(scratch / "sub");
+        const std::string path = scratch / c.Name;
+        if (c.Link) fs::create_symlink(c.Link, path);
+        if (c.Archive) {
+            ASSERT_TRUE(WriteWholeFile(scratch / c.Archive, archive));
+        }
+        if (c.ReadOnly) MakeReadOnly(path);
+        const std::vector<std::string> names = scratch.Names();
+        s.messages.ClearShown();
+        s.shell.Languages.UiLanguage = english = 1 - english;
+        EXPECT_EQ(WriteCrpFile(path, s, s.platform), SaveOutcome::Failed);
+        EXPECT_EQ(s.Messages(), GetWarningTitle(s.shell.Languages) + " | " +
+                                    UiText(ModelMessages::SaveOverArchive, s.shell.Languages, {path}) + "\n");
+        if (c.Archive) {
+            EXPECT_EQ(FileText(path), archive);
+        }
+        EXPECT_EQ(scratch.Names(), names);
+        EXPECT_TRUE(scratch.Names("sub").empty());
+    }
+
+    ScratchFolder scratch("save-over-deck");
+    const std::string other = scratch / "OTHER.CRP";
+    ASSERT_TRUE(WriteWholeFile(other, "VERSIONE 9\r\nanother deck\r\n"));
+    EXPECT_EQ(WriteCrpFile(other, s, s.platform), SaveOutcome::Written);
+    EXPECT_EQ(FileText(other), s.SavedText());
 }
 
 // The digest of what a save would write is taken through the same formatting as the save, in

@@ -637,6 +637,8 @@ TEST(ReplaceWholeFiles, AFailureSaysTheStepItStopped) {
         {"every name taken", target, nullptr,
          [](CommitCalls& calls) { calls.Link = Refused<int, const char*>(EEXIST); }, FileStep::Name,
          std::errc::file_exists, true},
+        {"a refused flush", target, nullptr, [](CommitCalls& calls) { calls.Sync = Refused<int>(EIO); },
+         FileStep::Flush, std::errc::io_error, false},
         {"a refused rename", target, nullptr,
          [](CommitCalls& calls) { calls.Rename = Refused<const char*, const char*>(EPERM); }, FileStep::Rename,
          std::errc::operation_not_permitted, false},
@@ -659,4 +661,44 @@ TEST(ReplaceWholeFiles, AFailureSaysTheStepItStopped) {
             EXPECT_THAT(scratch.Names(), ElementsAre("P.DXF"));
         }
     }
+}
+
+// Once the last rename is done, each folder that took a name is put on the disk, the one a link
+// leads into included, so that a power cut cannot undo a commit reported done; a folder the file
+// system cannot sync fails nothing. Where a later rename is refused, the names already taken are
+// put on the disk all the same.
+TEST(ReplaceWholeFiles, EachFolderThatTookANameIsPutOnTheDiskAfterTheRenames) {
+    ScratchFolder scratch("whole-folder-sync");
+    fs::create_directory(scratch / "own");
+    fs::create_directory(scratch / "linked");
+    ASSERT_TRUE(WriteWholeFile(scratch / "linked/LIST", "old list"));
+    fs::create_symlink("../linked/LIST", scratch / "own/P.TXT");
+    std::vector<std::string> calls;
+    CommitCalls commitCalls;
+    commitCalls.SyncFolder = [&](const char* folder) {
+        calls.push_back("sync " + fs::path(folder).filename().string());
+        errno = EINVAL;
+        return -1;
+    };
+    const std::string_view drawing[] = {"new drawing"}, list[] = {"new list"};
+    const WholeFileText files[] = {{scratch / "own/P.DXF", drawing}, {scratch / "own/P.TXT", list}};
+    for (const int refusedRename : {0, 2}) {
+        SCOPED_TRACE(refusedRename == 0 ? "every rename done" : "the second rename refused");
+        calls.clear();
+        commitCalls.Rename = [&, renames = 0](const char* from, const char* to) mutable {
+            calls.push_back("rename " + fs::path(to).filename().string());
+            if (++renames == refusedRename) {
+                errno = EIO;
+                return -1;
+            }
+            return ::rename(from, to);
+        };
+        WholeFilesCommit commit;
+        EXPECT_EQ(ReplaceWholeFiles(files, commit, commitCalls), refusedRename == 0) << commit.Error.message();
+        if (refusedRename == 0)
+            EXPECT_THAT(calls, ElementsAre("rename P.DXF", "rename LIST", "sync own", "sync linked"));
+        else
+            EXPECT_THAT(calls, ElementsAre("rename P.DXF", "rename LIST", "sync own"));
+    }
+    EXPECT_EQ(FileText(scratch / "linked/LIST"), "new list");
 }

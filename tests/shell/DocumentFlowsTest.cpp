@@ -21,6 +21,7 @@
 #include "shell/SettingsDialogSteps.h"
 
 #include "model/common/Helpers.h"
+#include "model/common/ModelMessages.h"
 #include "drawing/LayerDefaults.h"
 #include "shell/DocumentSteps.h"
 #include "shell/DocumentTitle.h"
@@ -651,6 +652,47 @@ TEST_F(DocumentFlowsTest, CloseAsksBeforeWorkIsLost) {
         // Only a Save As names the document anew.
         EXPECT_EQ(deck_.shell.Document.CurrentFile, c.Named == Name::Unnamed && c.Written ? file : name);
     }
+}
+
+// A deck is never saved over a section archive: Save As onto one shows why, before any question
+// on the archive beside it, keeps the document's name and the archive, and counts as a failed
+// save, so that the open or the close that asked for it stops.
+TEST_F(DocumentFlowsTest, SaveAsOntoASectionArchiveIsRefusedAndStopsTheFlowThatAskedForIt) {
+    const std::string archive = folder_ / "ARCHIMPA.AI0", archiveText = FileText(archive);
+    const auto refusal = [&](const std::string& path) {
+        return UiText(ModelMessages::SaveOverArchive, deck_.shell.Languages, {path});
+    };
+    OpenThrough(Demo());
+    deck_.model.Dimensions[0].Text += "0";
+    deck_.dialogs.ScriptPaths({archive});
+    SaveAsCommand(Context());
+    ASSERT_EQ(deck_.messages.Shown().size(), 1u) << deck_.Messages();
+    EXPECT_EQ(deck_.messages.Shown()[0].Text, refusal(archive));
+    EXPECT_EQ(deck_.messages.Shown()[0].Icon, MsgIcon::Exclamation);
+    EXPECT_EQ(deck_.shell.Document.CurrentFile, Demo());
+    EXPECT_TRUE(FileText(archive) == archiveText);
+
+    // The unnamed document's save before an open, or before the close, goes through Save As.
+    deck_.shell.Document.CurrentFile = UnnamedDocument;
+    const std::string lowerCase = folder_ / "archimpa.ai0";
+    Forget();
+    deck_.messages.Script({MsgAnswer::Yes});
+    deck_.dialogs.ScriptPaths({lowerCase});
+    OpenCommand(Context());
+    ASSERT_EQ(Asked().size(), 1u) << "the open went on";
+    EXPECT_EQ(Asked()[0].Kind, DialogKind::SaveFile);
+    ASSERT_EQ(deck_.messages.Shown().size(), 2u) << deck_.Messages();
+    EXPECT_EQ(deck_.messages.Shown()[1].Text, refusal(lowerCase));
+    EXPECT_EQ(deck_.shell.Document.CurrentFile, UnnamedDocument);
+
+    Forget();
+    deck_.messages.Script({MsgAnswer::Yes});
+    deck_.dialogs.ScriptPaths({archive});
+    EXPECT_EQ(CloseDocumentFlow(Context()), CloseDecision::Keep);
+    ASSERT_EQ(deck_.messages.Shown().size(), 2u) << deck_.Messages();
+    EXPECT_EQ(deck_.messages.Shown()[1].Text, refusal(archive));
+    EXPECT_TRUE(FileText(archive) == archiveText);
+    EXPECT_TRUE(DocumentChanged(deck_));
 }
 
 // The close question comes exactly when a save would write something else than the deck loaded

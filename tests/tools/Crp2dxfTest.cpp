@@ -215,3 +215,38 @@ TEST(Crp2dxf, AnExportKilledWhileItSpoolsLeavesOnlyTheOldDrawing) {
     EXPECT_THAT(folder.Names(), ElementsAre("OUT.DXF"));
     EXPECT_EQ(FileText(out), "the drawing that stood here");
 }
+
+// The slips a person makes on the command line: the drawing's name forgotten, so that the first
+// deck is taken for it, or the archive or the deck itself named as the drawing. Each is refused,
+// says why and which file was not written, and leaves the folder as it was.
+TEST(Crp2dxf, ADeckOrItsArchiveNamedAsTheDrawingIsRefusedAndNothingChanges) {
+    const struct {
+        const char* Case;
+        const char* Drawing;
+        std::vector<std::string> Decks;
+        const char* Kind;  // what the message says the file is
+    } cases[] = {
+        {"the drawing's name forgotten", "FLOOR1.CRP", {"FLOOR2.CRP"}, "il file dati di un impalcato"},
+        {"the deck named twice", "FLOOR2.CRP", {"FLOOR2.CRP"}, "il file dati di un impalcato"},
+        {"the archive", "ARCHIMPA.AI0", {"FLOOR2.CRP"}, "l'archivio delle sezioni"},
+        {"a link to the deck", "OUT.DXF", {"FLOOR2.CRP"}, "il file dati di un impalcato"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
+        ScratchFolder folder("crp2dxf-over-deck");
+        fs::copy_file(Frame, folder / "FLOOR1.CRP");
+        fs::copy_file(Frame, folder / "FLOOR2.CRP");
+        folder.CopyArchiveFrom("fresh-frame");
+        if (std::string(c.Drawing) == "OUT.DXF") fs::create_symlink("FLOOR2.CRP", folder / "OUT.DXF");
+        const auto before = FolderState(folder / "");
+        const std::string drawing = folder / c.Drawing;
+        std::string arguments = Quoted(drawing);
+        for (const std::string& deck : c.Decks) arguments += " " + Quoted(folder / deck);
+        const ToolRun run = Crp2dxf(arguments);
+        EXPECT_EQ(run.ExitCode, 1);
+        EXPECT_THAT(run.Errors, HasSubstr("Il file " + drawing + " è " + c.Kind));
+        EXPECT_THAT(run.Errors, HasSubstr("crp2dxf: " + drawing + " not written\n"));
+        EXPECT_EQ(run.Output, "");
+        EXPECT_EQ(FolderState(folder / ""), before);
+    }
+}

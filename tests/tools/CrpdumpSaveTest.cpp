@@ -11,9 +11,11 @@
 
 #include "tests/support/DeckSession.h"
 #include "tests/support/DrawingAndListCases.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/tools/ToolRun.h"
 
 using ::testing::HasSubstr;
+namespace fs = std::filesystem;
 
 TEST(CrpdumpSave, AReadOnlyFileIsNotOverwrittenAndTheQuestionIsListed) {
     ScratchFolder folder("crpdump-read-only");
@@ -97,4 +99,54 @@ TEST(CrpdumpSave, TheDecksArchiveGoesAlongOrNothingIsSaved) {
         EXPECT_EQ(again.ExitCode, 0) << again.Output;
         EXPECT_THAT(again.Output, HasSubstr("LoadStatus=0\n"));
     }
+}
+
+// A deck is never saved over a section archive, by its name or where a link ends: nothing is
+// written and the tool says why.
+TEST(CrpdumpSave, NothingIsSavedOverASectionArchive) {
+    ScratchFolder folder("crpdump-over-archive");
+    fs::copy_file(DeckFixture("fresh-frame/TELAIO.CRP"), folder / "DECK.CRP");
+    folder.CopyArchiveFrom("fresh-frame");
+    fs::create_symlink("ARCHIMPA.AI0", folder / "LINK.CRP");
+    const auto before = FolderState(folder / "");
+    const std::string archive = folder / "ARCHIMPA.AI0";
+    const struct {
+        std::string SavedTo, Says;
+    } cases[] = {
+        {archive, "it"},
+        {folder / "archimpa.ai0", "it"},
+        {folder / "LINK.CRP", archive},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.SavedTo);
+        const ToolRun run =
+            RunTool(Quoted(DRAVO_CRPDUMP) + " --save " + Quoted(c.SavedTo) + " " + Quoted(folder / "DECK.CRP"));
+        EXPECT_EQ(run.ExitCode, 1);
+        EXPECT_EQ(run.Errors, "crpdump: " + c.SavedTo + " was not saved: " + c.Says +
+                                  " is a section archive, which the decks of its folder are read with\n");
+        EXPECT_THAT(run.Output, HasSubstr("LoadStatus=0\n")) << "the listing is printed all the same";
+        EXPECT_EQ(FolderState(folder / ""), before);
+    }
+}
+
+// The deck saved, its archive could not follow it (the disk filled in between: here a limit on
+// the size of a file, which the archive passes and the deck does not): the tool says so and fails,
+// since the deck saved cannot be opened.
+TEST(CrpdumpSave, AnArchiveThatCouldNotFollowTheDeckFailsTheSave) {
+    ScratchFolder decks("crpdump-large-archive"), folder("crpdump-archive-fails");
+    fs::copy_file(DeckFixture("fresh-frame/TELAIO.CRP"), decks / "DECK.CRP");
+    // What follows the archive's last table is never read: room that the deck's text does not need.
+    const std::string archive = FileText(DeckFixture("fresh-frame/ARCHIMPA.AI0")) + std::string(256 * 1024, ' ');
+    ASSERT_TRUE(WriteWholeFile(decks / "ARCHIMPA.AI0", archive));
+    ASSERT_EQ(RunTool(Quoted(DRAVO_CRPDUMP) + " " + Quoted(decks / "DECK.CRP")).ExitCode, 0) << "the deck loads";
+    const std::string saved = folder / "DECK.CRP";
+    ToolRun run;
+    {
+        const FileSizeLimit fullDisk(128 * 1024);
+        run = RunTool(Quoted(DRAVO_CRPDUMP) + " --save " + Quoted(saved) + " " + Quoted(decks / "DECK.CRP"));
+    }
+    EXPECT_EQ(run.ExitCode, 1);
+    EXPECT_THAT(run.Errors, HasSubstr("crpdump: " + saved + " was saved, but the deck's section archive could not be "
+                                      "copied beside it"));
+    EXPECT_THAT(folder.Names(), ::testing::ElementsAre("DECK.CRP")) << "the deck is saved, nothing else is left";
 }

@@ -14,6 +14,8 @@
 #include <thread>
 
 #include "bench/DeckGenerator.h"
+#include "drawing/LayerDefaults.h"
+#include "dxf/export/DxfExport.h"
 #include "dxf/writers/DxfSpoolFile.h"
 #include "tests/support/DeckSession.h"
 #include "tests/tools/ToolRun.h"
@@ -117,4 +119,57 @@ TEST_F(FatStick, ExportsTwiceAndSavesWithItsArchiveLeavingOnlyTheirFiles) {
     EXPECT_TRUE(FileText(stick_ + "/ARCHIMPA.AI0") == FileText(decks / "ARCHIMPA.AI0"));
     const ToolRun again = RunOnStick(Quoted(DRAVO_CRPDUMP) + " " + Quoted(saved));
     EXPECT_EQ(again.ExitCode, 0) << again.Output;
+}
+
+// A spool that drained a whole piece and then a tail of a few bytes gives back every byte, to a
+// file and to a text: on the stick, the tail read through the descriptor that wrote it comes back
+// as zeros.
+TEST_F(FatStick, ASpoolGivesBackATailOfAFewBytesWhole) {
+    const std::string head(100, 'a'), tail = "a tail of 19 bytes\n";
+    DxfSpoolFile spool(stick_ + "/OUT.DXF", head.size());
+    spool.Append(head);
+    spool.Append(tail);
+    spool.Drain();
+    std::string text;
+    std::error_code error;
+    ASSERT_TRUE(spool.AppendTo(text, error)) << error.message();
+    EXPECT_EQ(text, head + tail);
+    ScratchFolder local("fat-stick-spool-copy");
+    std::FILE* copy = std::fopen((local / "COPY").c_str(), "wb");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(spool.CopyTo(copy, error)) << error.message();
+    std::fclose(copy);
+    EXPECT_EQ(FileText(local / "COPY"), head + tail);
+}
+
+// A spool's scratch file on the stick is read back whole: the FAT driver gives back zeros for the
+// end of a write that stopped inside a block when it is read through the descriptor that wrote it.
+// Exports in both dialects whose spools drain in pieces ending anywhere in a block (small drains,
+// and many copies of the demo deck at the usual one) give the bytes of the same export on a local
+// disk.
+TEST_F(FatStick, AnExportGivesTheBytesOfTheSameExportOnALocalDisk) {
+    ScratchFolder local("fat-stick-local");
+    const std::vector<std::string> decks(30, std::string(DRAVO_EXAMPLES) + "/frame/DEMO.CRP");
+    const auto exportTo = [&](const std::string& path, int32_t r12, size_t drainBytes) {
+        DeckSession deck;
+        SetDefaultLayersAndOptions(deck.drawing, deck.shell.Options, deck.design, deck.dxf);
+        DxfOptions options = deck.dxf;
+        options.DxfR12 = r12;
+        options.TakeoffTextFile = 1;
+        const DxfExportResult result = NewSalvaDXF(deck, deck.platform, decks, path, options,
+                                                   WhenNoDeckLoads::WriteNothing, {}, drainBytes);
+        EXPECT_EQ(result.Outcome, DxfExportOutcome::Written) << deck.Messages();
+        return FileText(path);
+    };
+    for (const int32_t r12 : {0, 1}) {
+        const std::string expected = exportTo(local / "OUT.DXF", r12, DxfSpoolFile::DefaultDrainBytes);
+        ASSERT_GT(expected.size(), 2 * DxfSpoolFile::DefaultDrainBytes) << "the spools never drained";
+        for (const size_t drainBytes : {size_t{113}, size_t{4093}, size_t{100003}, DxfSpoolFile::DefaultDrainBytes}) {
+            SCOPED_TRACE((r12 != 0 ? "R12, drained at " : "DXF 2000, drained at ") + std::to_string(drainBytes));
+            const std::string written = exportTo(stick_ + "/OUT.DXF", r12, drainBytes);
+            EXPECT_EQ(written.size(), expected.size());
+            EXPECT_TRUE(written == expected) << "the drawing on the stick differs from the local one";
+            EXPECT_THAT(scratch_.Names("stick"), ElementsAre("OUT.DXF", "OUT.TXT"));
+        }
+    }
 }

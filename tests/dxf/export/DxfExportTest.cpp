@@ -587,3 +587,141 @@ TEST(NewSalvaDXF, ALinkAndAModeTheFileSystemRefusesGiveTheBytesOfAPlainExport) {
     EXPECT_EQ(ReadBytes(plain / "P.TXT"), ReadBytes(refused / "P.TXT"));
     EXPECT_THAT(FilesIn(refused / ""), ElementsAre("P.DXF", "P.TXT"));
 }
+
+namespace {
+
+// A folder of two decks with their archive, as an analysis program leaves them.
+struct DeckFolder {
+    ScratchFolder folder{"dxf-export-decks"};
+    std::string floor1 = folder / "FLOOR1.CRP", floor2 = folder / "FLOOR2.CRP", archive = folder / "ARCHIMPA.AI0";
+
+    DeckFolder() {
+        fs::copy_file(Frame, floor1);
+        fs::copy_file(Frame, floor2);
+        folder.CopyArchiveFrom("fresh-frame");
+    }
+};
+
+}  // namespace
+
+// The drawing and its list are never written over a deck's data file or a section archive, by
+// their names or where their links end: the export is refused before any deck loads and nothing
+// changes. A second name of the deck made by a hard link is only a name, which the drawing takes.
+TEST(NewSalvaDXF, ADrawingOrListOverADeckOrItsArchiveIsRefusedAndNothingChanges) {
+    enum class Refusal { None, DataFile, Archive };
+    struct Case {
+        const char* Name;
+        const char* Drawing;  // in the decks' folder
+        std::vector<std::string> Decks;  // in the decks' folder
+        std::function<void(const DeckFolder&)> Plant;
+        Refusal Refused;
+        const char* Named = nullptr;  // the file the message names where it is not the drawing
+    };
+    const auto link = [](const char* from, const char* to) {
+        return [=](const DeckFolder& d) { fs::create_symlink(to, d.folder / from); };
+    };
+    const Case cases[] = {
+        {"another deck taken for the drawing's name", "FLOOR1.CRP", {"FLOOR2.CRP"}, nullptr, Refusal::DataFile},
+        {"a new name of a data file, letter case aside", "NEW.crp", {"FLOOR2.CRP"}, nullptr, Refusal::DataFile},
+        {"the deck drawn", "FLOOR2.CRP", {"FLOOR2.CRP"}, nullptr, Refusal::DataFile},
+        {"a link to the deck drawn", "OUT.DXF", {"FLOOR2.CRP"}, link("OUT.DXF", "FLOOR2.CRP"), Refusal::DataFile},
+        {"a deck named otherwise", "PLAN.DAT", {"PLAN.DAT"},
+         [](const DeckFolder& d) { fs::copy_file(Frame, d.folder / "PLAN.DAT"); }, Refusal::DataFile},
+        {"the list a link to a deck", "OUT.DXF", {"FLOOR2.CRP"}, link("OUT.TXT", "FLOOR1.CRP"), Refusal::DataFile,
+         "OUT.TXT"},
+        {"the archive", "ARCHIMPA.AI0", {"FLOOR2.CRP"}, nullptr, Refusal::Archive},
+        {"the archive, letter case aside", "Archimpa.ai0", {"FLOOR2.CRP"}, nullptr, Refusal::Archive},
+        {"a link to the archive", "OUT.DXF", {"FLOOR2.CRP"}, link("OUT.DXF", "ARCHIMPA.AI0"), Refusal::Archive},
+        {"the archive of a deck named otherwise, through a link", "OUT.DXF", {"other/PLAN.DAT"},
+         [](const DeckFolder& d) {
+             fs::create_directory(d.folder / "other");
+             fs::copy_file(Frame, d.folder / "other/PLAN.DAT");
+             fs::copy_file(d.archive, d.folder / "other/SECTIONS");
+             fs::create_symlink("SECTIONS", d.folder / "other/ARCHIMPA.AI0");
+             fs::create_symlink("other/SECTIONS", d.folder / "OUT.DXF");
+         },
+         Refusal::Archive},
+        {"a hard link to the deck", "OUT.DXF", {"FLOOR2.CRP"},
+         [](const DeckFolder& d) { fs::create_hard_link(d.floor2, d.folder / "OUT.DXF"); }, Refusal::None},
+    };
+    int32_t english = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const DeckFolder d;
+        if (c.Plant) c.Plant(d);
+        std::vector<std::string> decks;
+        for (const std::string& deck : c.Decks) decks.push_back(d.folder / deck);
+        const auto before = FolderState(d.folder / "");
+        ExportSession s;
+        s.shell.Languages.UiLanguage = english = 1 - english;
+        const std::string drawing = d.folder / c.Drawing;
+        const DxfExportResult result = s.Export(decks, drawing);
+        if (c.Refused == Refusal::None) {
+            ASSERT_EQ(result.Outcome, DxfExportOutcome::Written) << s.Messages();
+            EXPECT_THAT(ReadBytes(drawing), StartsWith("  0\r\nSECTION\r\n"));
+            EXPECT_EQ(ReadBytes(d.floor2), ReadBytes(Frame)) << "the deck took the drawing";
+            continue;
+        }
+        const std::string named = c.Named ? d.folder / c.Named : drawing;
+        const std::string expected =
+            UiText(c.Refused == Refusal::DataFile ? DxfExportMessages::FileIsDataFile
+                                                  : DxfExportMessages::FileIsSectionArchive,
+                   s.shell.Languages, {named});
+        EXPECT_EQ(result.Outcome, DxfExportOutcome::Failed);
+        EXPECT_EQ(result.Message, expected);
+        EXPECT_EQ(s.Messages(), GetWarningTitle(s.shell.Languages) + " | " + expected + "\n");
+        EXPECT_EQ(s.model.NodeCount, 0) << "a deck was loaded";
+        EXPECT_EQ(FolderState(d.folder / ""), before);
+
+        // The same refusal without the list, where the drawing itself is the deck's file.
+        if (c.Named) continue;
+        s.options.TakeoffTextFile = 0;
+        EXPECT_EQ(s.Export(decks, drawing).Message, expected);
+        EXPECT_EQ(FolderState(d.folder / ""), before);
+    }
+}
+
+// A link made to lead to a deck while the decks were drawn is found by the commit's own check:
+// nothing is renamed and nothing is left beside the files.
+TEST(NewSalvaDXF, ALinkToADeckMadeDuringTheExportIsRefusedAtTheCommit) {
+    const DeckFolder d;
+    const std::string drawing = d.folder / "OUT.DXF";
+    ExportSession s;
+    s.shell.Languages.UiLanguage = 1;
+    CommitCalls calls;
+    calls.Sync = [&](int descriptor) {
+        std::error_code ignored;
+        if (!fs::is_symlink(drawing)) fs::create_symlink("FLOOR1.CRP", drawing, ignored);
+        return ::fsync(descriptor);
+    };
+    const DxfExportResult result = s.ExportThrough(drawing, calls);
+    EXPECT_EQ(result.Outcome, DxfExportOutcome::Failed);
+    EXPECT_EQ(result.Message, UiText(DxfExportMessages::FileIsDataFile, s.shell.Languages, {drawing}));
+    EXPECT_TRUE(result.ReplacedFiles.empty());
+    EXPECT_EQ(ReadBytes(d.floor1), ReadBytes(Frame));
+    EXPECT_THAT(d.folder.Names(), ElementsAre("ARCHIMPA.AI0", "FLOOR1.CRP", "FLOOR2.CRP", "OUT.DXF"));
+}
+
+// A permission refused once the new file is made, to its text or to its flush, is no folder's: the
+// message says the step and its cause, not that the folder may not be used.
+TEST(NewSalvaDXF, APermissionRefusedToTheTextIsNotBlamedOnTheFolder) {
+    for (int32_t english : {0, 1}) {
+        ScratchFolder folder("dxf-export-flush-refused");
+        const auto [drawing, list] = PlantEarlierPair(folder);
+        ExportSession s;
+        s.shell.Languages.UiLanguage = english;
+        CommitCalls calls;
+        calls.Sync = Refused<int>(EACCES);
+        const DxfExportResult result = s.ExportThrough(drawing, calls);
+        EXPECT_EQ(result.Outcome, DxfExportOutcome::Failed);
+        const std::string cause = std::strerror(EACCES);
+        EXPECT_EQ(result.Message, english != 0 ? "The file " + drawing + " could not be written (its text did not "
+                                                                          "reach the disk: " + cause + ")."
+                                               : "Impossibile scrivere il file " + drawing + " (il testo non ha "
+                                                                                             "raggiunto il disco: " +
+                                                     cause + ").\nOperazione annullata!");
+        EXPECT_EQ(ReadBytes(drawing), "the drawing that stood here");
+        EXPECT_EQ(ReadBytes(list), "an earlier list");
+        EXPECT_THAT(FilesIn(folder / ""), ElementsAre("P.DXF", "P.TXT"));
+    }
+}
