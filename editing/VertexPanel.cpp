@@ -70,6 +70,17 @@ void DropAddedPlanPoints(Session& session) {
     m.PlanNodes.resize(static_cast<size_t>(atOpen));
 }
 
+// The vertices of the slab's outline that can be read; 0 for a slab that is not in its table.
+int32_t OutlineVertexCount(const Model& m, int32_t slab, bool concrete) {
+    const int32_t slabs = concrete ? UsableCount(m.ConcreteSlabCount, m.ConcreteSlabs)
+                                   : UsableCount(m.FloorSlabCount, m.FloorSlabs);
+    const IndexRows& outlines = concrete ? m.ConcreteSlabOutline : m.FloorSlabOutline;
+    const std::vector<int32_t>& counts = concrete ? m.ConcreteSlabOutlineCount : m.FloorSlabOutlineCount;
+    const auto s = static_cast<size_t>(slab);
+    if (slab < 0 || slab >= slabs || s >= outlines.size() || s >= counts.size()) return 0;
+    return UsableCount(counts[s], outlines[s]);
+}
+
 void Close(VertexPanelState& panel) {
     panel.VertexPanelMode = 0;
     panel.PlanNodeCountAtOpen = -1;
@@ -78,16 +89,16 @@ void Close(VertexPanelState& panel) {
 
 }  // namespace
 
+bool VertexPanelOpensOn(const Session& session, int32_t slab, bool concrete) {
+    return OutlineVertexCount(session.model, slab, concrete) >= 1;
+}
+
 bool OpenVertexPanel(Session& session, int32_t slab, bool concrete) {
-    const Model& m = session.model;
-    const int32_t slabs = concrete ? UsableCount(m.ConcreteSlabCount, m.ConcreteSlabs)
-                                   : UsableCount(m.FloorSlabCount, m.FloorSlabs);
-    const IndexRows& outlines = concrete ? m.ConcreteSlabOutline : m.FloorSlabOutline;
-    const std::vector<int32_t>& counts = concrete ? m.ConcreteSlabOutlineCount : m.FloorSlabOutlineCount;
-    const auto s = static_cast<size_t>(slab);
-    if (slab < 0 || slab >= slabs || s >= outlines.size() || s >= counts.size()) return false;
-    const int32_t count = UsableCount(counts[s], outlines[s]);
+    const int32_t count = OutlineVertexCount(session.model, slab, concrete);
     if (count < 1) return false;
+    const Model& m = session.model;
+    const auto s = static_cast<size_t>(slab);
+    const IndexRows& outlines = concrete ? m.ConcreteSlabOutline : m.FloorSlabOutline;
 
     VertexPanelState& panel = PanelOf(session);
     if (panel.VertexPanelMode != 0) DropAddedPlanPoints(session);

@@ -23,9 +23,12 @@ constexpr int32_t Cancel = 4;
 constexpr int32_t FieldsShowVertex = 0;         // black: the selected vertex's coordinates
 constexpr int32_t FieldsShowClickedPoint = 12;  // light red: a point clicked on the canvas
 
-// Opens the panel on floor slab `slab` (concrete slab when `concrete`): the slab's outline becomes
-// the edited list, with its first vertex selected. An edit in progress is dropped as by Cancel.
-// False, with nothing changed, for a slab that is not in its table or has no outline.
+// Whether the panel can open on floor slab `slab` (concrete slab when `concrete`): the slab is in
+// its table and has an outline.
+bool VertexPanelOpensOn(const Session& session, int32_t slab, bool concrete);
+// Opens the panel on that slab: the slab's outline becomes the edited list, with its first vertex
+// selected. An edit in progress is dropped as by Cancel. False, with nothing changed, where the
+// panel cannot open on it.
 bool OpenVertexPanel(Session& session, int32_t slab, bool concrete);
 
 // The rows of the vertex list, one per edited vertex: " 3 - X = 120.0    Y = 45.5" (rows from 10 on

@@ -19,6 +19,16 @@ void ShowPanelAndRedraw(CanvasEdit& edit) {
     edit.FullRedraw();
 }
 
+// The panel leaves an outline edited in it and not yet assigned only as the user answers: Yes
+// assigns it, No lets the opening drop it; Cancel, or the question closed, keeps the panel on it.
+bool EditedOutlineMayGo(CanvasEdit& edit) {
+    Session& s = edit.session;
+    if (!HoldsUnassignedOutline(s)) return true;
+    const MsgAnswer answer = edit.host.AskToAssignEditedOutline();
+    if (answer == MsgAnswer::Yes) AssignEditedPerimeter(s);
+    return answer == MsgAnswer::Yes || answer == MsgAnswer::No;
+}
+
 }  // namespace
 
 int32_t PickEditedVertexAt(const Session& session, float x, float y) {
@@ -41,7 +51,8 @@ void OpenVertexPanelAt(CanvasEdit& edit, float x, float y) {
     const bool concrete = s.editor.InteractionState == Mode::ConcreteSlabPerimeter;
     int32_t found = 0;
     const int32_t slab = concrete ? PickConcreteSlabAt(s, x, y, found) : PickFloorSlabAt(s, x, y);
-    if (slab != -1 && OpenVertexPanel(s, slab, concrete)) ShowPanelAndRedraw(edit);
+    if (VertexPanelOpensOn(s, slab, concrete) && EditedOutlineMayGo(edit) && OpenVertexPanel(s, slab, concrete))
+        ShowPanelAndRedraw(edit);
     edit.canvas.ClearTemporary();
     s.editor.InteractionState = Mode::Idle;
 }

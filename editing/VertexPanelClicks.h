@@ -12,7 +12,10 @@
 int32_t PickEditedVertexAt(const Session& session, float x, float y);
 
 // A click in mode 9600 (any floor slab) or 9605 (concrete slabs). The tool ends in either case;
-// with no slab there nothing else happens.
+// with no slab there nothing else happens. While the panel holds an outline edited and not yet
+// assigned, the window is asked first whether to assign it: Yes assigns it and No drops it before
+// the panel opens on the slab clicked (the same one again included); Cancel leaves the panel as
+// it is.
 void OpenVertexPanelAt(CanvasEdit& edit, float x, float y);
 
 // A click in idle: acts only while the panel is open.

@@ -4,13 +4,15 @@
 #include "model/common/Helpers.h"
 #include "shell/ShellMessages.h"
 
+MsgAnswer AskToAssignEditedOutline(const LanguageFlags& languages, MessageBoxes& messages) {
+    return messages.Show(GetWarningTitle(languages), UiText(ShellMessages::AssignEditedOutlineQuestion, languages),
+                         MsgButtons::YesNoCancel, MsgIcon::Question);
+}
+
 bool AssignEditedOutlineFirst(DocumentContext c) {
     Session& s = c.session;
     if (!HoldsUnassignedOutline(s)) return true;
-    const LanguageFlags& languages = s.shell.Languages;
-    const std::string question = UiText(ShellMessages::AssignEditedOutlineQuestion, languages);
-    const MsgAnswer answer =
-        c.platform.messages.Show(GetWarningTitle(languages), question, MsgButtons::YesNoCancel, MsgIcon::Question);
+    const MsgAnswer answer = AskToAssignEditedOutline(s.shell.Languages, c.platform.messages);
     if (answer == MsgAnswer::No) return true;
     if (answer != MsgAnswer::Yes) return false;
     AssignEditedPerimeter(s);

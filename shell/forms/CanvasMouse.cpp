@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "design/forms/RebarEditorDialog.h"
+#include "shell/UnassignedOutlineQuestion.h"
 
 CanvasMouse::CanvasMouse(Session& session, QtPlatform& qt, QLabel& coordinatesLabel, QLabel& promptLabel,
                          const ModalRunner& runner)
@@ -21,6 +22,10 @@ void CanvasMouse::RepeatLastCommand() {
 
 void CanvasMouse::VertexPanelChanged() {
     if (ShowVertexPanel) ShowVertexPanel();
+}
+
+MsgAnswer CanvasMouse::AskToAssignEditedOutline() {
+    return ::AskToAssignEditedOutline(session_.shell.Languages, messages_);
 }
 
 void CanvasMouse::SetPanelText(int32_t panel, const std::string& text) {

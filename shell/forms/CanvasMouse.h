@@ -1,7 +1,8 @@
 #pragma once
 // The main window's side of the canvas editor: the canvas's mouse events go to the editor, its
 // panel texts to the status bar, the right button's repeat to whatever the command bars give, the
-// vertex panel and the rebar editor are shown over the window.
+// vertex panel and the rebar editor are shown over the window, and the question on an outline edited
+// in the panel is the one the document flows ask.
 #include <functional>
 
 #include "editing/CanvasEditor.h"
@@ -17,6 +18,7 @@ public:
     void RepeatLastCommand() override;
     void SetPanelText(int32_t panel, const std::string& text) override;
     void VertexPanelChanged() override;
+    MsgAnswer AskToAssignEditedOutline() override;
     void ShowRebarEditor() override;
 
     // The command bars' repeat of the last command chosen; nothing happens while it is empty.

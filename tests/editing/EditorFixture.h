@@ -13,15 +13,22 @@
 #include "model/Session.h"
 #include "platform/headless/HeadlessPlatform.h"
 
-// The window's side: how often the last command was repeated, the panel texts shown, and how often
-// the rebar editor was shown, with what the user does in it.
+// The window's side: how often the last command was repeated, the panel texts shown, how often the
+// rebar editor was shown, with what the user does in it, and how often the question on an edited
+// outline was asked, with its answer.
 struct RecordingHost : EditorHost {
     int Repeats = 0;
     std::vector<std::pair<int32_t, std::string>> Texts;
     int RebarEditorShown = 0;
     std::function<void()> RebarEditorAnswer;  // nothing: the editor is cancelled
+    int OutlineQuestions = 0;
+    MsgAnswer OutlineAnswer = MsgAnswer::Cancel;
     void RepeatLastCommand() override { ++Repeats; }
     void SetPanelText(int32_t panel, const std::string& text) override { Texts.emplace_back(panel, text); }
+    MsgAnswer AskToAssignEditedOutline() override {
+        ++OutlineQuestions;
+        return OutlineAnswer;
+    }
     void ShowRebarEditor() override {
         ++RebarEditorShown;
         if (RebarEditorAnswer) RebarEditorAnswer();

@@ -460,6 +460,111 @@ TEST(VertexPanel, HoldsAnUnassignedOutlineOnlyAfterAnEdit) {
     }
 }
 
+// Two floor slabs and two concrete slabs side by side, the first of each with its first vertex
+// moved in the panel and not yet assigned; a click of a perimeter tool then picks a slab.
+struct RepickDeck : PanelDeck {
+    RepickDeck() {
+        FloorSlabOf({{100, 100}, {300, 100}, {300, 300}, {100, 300}});
+        FloorSlabOf({{320, 100}, {500, 100}, {500, 300}, {320, 300}});
+        for (const Corners& corners : {Corners{{100, 350}, {300, 350}, {300, 550}, {100, 550}},
+                                       Corners{{320, 350}, {500, 350}, {500, 550}, {320, 550}}}) {
+            std::vector<int32_t> points;
+            for (const auto& [x, y] : corners) points.push_back(Point(x, y));
+            ConcreteSlabOf(points, points);
+        }
+    }
+    void EditFirstVertex(int32_t slab, bool concrete) {
+        ASSERT_TRUE(OpenVertexPanel(*this, slab, concrete));
+        pointsAtOpen = model.PlanNodeCount;
+        editor.VertexPanel.TypedCoordinates = {"40", "15"};
+        Press(VertexButton::AssignCoordinates);
+        ASSERT_TRUE(HoldsUnassignedOutline(*this));
+        edited = panel().EditedVertices;
+        canvas.ClearRecords();
+    }
+    void Pick(bool concrete, std::pair<float, float> at) {
+        editor.InteractionState = concrete ? Mode::ConcreteSlabPerimeter : Mode::FloorSlabPerimeter;
+        PanelClick(at.first, at.second);
+    }
+    std::pair<float, float> FirstVertexOf(int32_t slab, bool concrete) const {
+        const IndexRows& rows = concrete ? model.ConcreteSlabOutline : model.FloorSlabOutline;
+        const PlanPoint& p = model.PlanNodes[static_cast<size_t>(rows[static_cast<size_t>(slab)][0])];
+        return {p.X, p.Y};
+    }
+
+    int32_t pointsAtOpen = 0;
+    std::vector<int32_t> edited;
+};
+
+// A slab picked by a perimeter tool while the panel holds an edited outline: the question comes
+// first. Yes assigns the outline, No drops it, and either opens the panel on the slab picked; Cancel
+// keeps the panel on the edit. The tool ends whatever the answer.
+TEST(VertexPanel, APickWhileAnOutlineIsEditedAsksFirst) {
+    const std::pair<float, float> Inside[2][2] = {{{200, 200}, {400, 200}}, {{200, 450}, {400, 450}}};
+    for (const bool concrete : {false, true}) {
+        for (const bool pickConcrete : {false, true}) {
+            for (const int32_t picked : {0, 1}) {
+                for (const MsgAnswer answer : {MsgAnswer::Yes, MsgAnswer::No, MsgAnswer::Cancel}) {
+                    SCOPED_TRACE(std::string(concrete ? "concrete slab edited" : "floor slab edited") + ", " +
+                                 (pickConcrete ? "concrete slab " : "floor slab ") + std::to_string(picked) +
+                                 " picked, answer " + std::to_string(static_cast<int>(answer)));
+                    RepickDeck d;
+                    d.EditFirstVertex(0, concrete);
+                    const std::pair<float, float> before = d.FirstVertexOf(0, concrete);
+                    const int shown = d.panelHost.Shown;
+                    d.panelHost.OutlineAnswer = answer;
+
+                    d.Pick(pickConcrete, Inside[pickConcrete][picked]);
+                    EXPECT_EQ(d.panelHost.OutlineQuestions, 1);
+                    EXPECT_EQ(d.mode(), Mode::Idle);
+                    EXPECT_EQ(d.panel().VertexPanelMode, 1);
+                    if (answer == MsgAnswer::Cancel) {
+                        EXPECT_TRUE(HoldsUnassignedOutline(d));
+                        EXPECT_EQ(d.panel().EditedSlab, 0);
+                        EXPECT_EQ(d.panel().EditedSlabIsConcrete, concrete ? 1 : 0);
+                        EXPECT_EQ(d.panel().EditedVertices, d.edited);
+                        EXPECT_EQ(d.FirstVertexOf(0, concrete), before);
+                        EXPECT_EQ(d.panelHost.Shown, shown);
+                        EXPECT_EQ(d.Redraws(), 0u);
+                        continue;
+                    }
+                    EXPECT_FALSE(HoldsUnassignedOutline(d));
+                    EXPECT_EQ(d.panel().EditedSlab, picked);
+                    EXPECT_EQ(d.panel().EditedSlabIsConcrete, pickConcrete ? 1 : 0);
+                    EXPECT_EQ(d.panelHost.Shown, shown + 1);
+                    EXPECT_EQ(d.Redraws(), 1u);
+                    const std::pair<float, float> moved{40, 15};
+                    EXPECT_EQ(d.FirstVertexOf(0, concrete), answer == MsgAnswer::Yes ? moved : before);
+                    // No drops the plan point the edit added; Yes keeps it in the slab's outline.
+                    EXPECT_EQ(d.model.PlanNodeCount, d.pointsAtOpen + (answer == MsgAnswer::Yes ? 1 : 0));
+                    if (picked == 0 && pickConcrete == concrete) {
+                        EXPECT_EQ(d.PointOf(0), answer == MsgAnswer::Yes ? moved : before);
+                    }
+                }
+            }
+        }
+    }
+}
+
+// No question where nothing would go: an outline opened and not edited, or a pick that finds no
+// slab (the tool ends, the edit stays).
+TEST(VertexPanel, APickAsksNothingWhereNoEditWouldGo) {
+    RepickDeck d;
+    ASSERT_TRUE(OpenVertexPanel(d, 0, false));
+    d.Pick(false, {400, 200});
+    EXPECT_EQ(d.panel().EditedSlab, 1);
+    EXPECT_EQ(d.panelHost.OutlineQuestions, 0);
+
+    d.EditFirstVertex(0, false);
+    for (const bool concrete : {false, true}) {
+        d.Pick(concrete, {700, 50});
+        EXPECT_EQ(d.mode(), Mode::Idle);
+        EXPECT_EQ(d.panelHost.OutlineQuestions, 0);
+        EXPECT_TRUE(HoldsUnassignedOutline(d));
+        EXPECT_EQ(d.panel().EditedVertices, d.edited);
+    }
+}
+
 TEST(VertexPanel, ClosedAsCancelTheModelIsLeftAlone) {
     PanelDeck d;
     d.FloorSlabOf(Square);

@@ -1,16 +1,24 @@
 // The question on an outline edited in the vertex panel and not yet assigned, before the flows
-// that would save, close, replace or export the document without it.
+// that would save, close, replace or export the document without it, and before a perimeter tool
+// opens the panel on a slab again; what else the user does meanwhile keeps the edit.
 #include "shell/UnassignedOutlineQuestion.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "design/DesignCommands.h"
+#include "editing/CanvasEditor.h"
+#include "editing/InteractionModes.h"
 #include "editing/VertexPanel.h"
 #include "model/common/Helpers.h"
+#include "model/geometry/ViewTransforms.h"
+#include "shell/CommandDispatch.h"
+#include "shell/CommandTable.h"
 #include "shell/DocumentSteps.h"
 #include "shell/DxfOutputCommand.h"
 #include "shell/RecentFiles.h"
@@ -26,12 +34,51 @@ constexpr const char* Question =
 constexpr const char* SaveQuestion = "Vuoi salvare l'attuale impalcato?";
 constexpr float MovedX = 40;
 
+constexpr int32_t FloorSlabPerimeterTool = 127;
+constexpr int32_t ConcreteSlabPerimeterTool = 128;
+
 struct DrawingWindow : DocumentWindow {
     void TitoloFR1() override {}
     void DrawPlan() override { ++Draws; }
     void RefreshRecentMenu() override {}
     void ToolsEnded() override {}
     int Draws = 0;
+};
+
+// The window's side of the canvas editor and of the commands, without a window: the editor's
+// question is the one the window asks, the right button repeats the last command chosen, and the
+// commands that run on the document alone run their flows; the dialogs show nothing.
+class HeadlessWindow : public EditorHost, public CommandActions {
+public:
+    HeadlessWindow(DeckSession& deck, DocumentWindow& window) : deck_(deck), window_(window) {}
+
+    CommandContext Commands() { return {deck_, deck_.messages, *this}; }
+    DocumentContext Document() { return {deck_, deck_.platform, window_}; }
+
+    void RepeatLastCommand() override { ::RepeatLastCommand(Commands()); }
+    void SetPanelText(int32_t, const std::string&) override {}
+    MsgAnswer AskToAssignEditedOutline() override {
+        return ::AskToAssignEditedOutline(deck_.shell.Languages, deck_.messages);
+    }
+
+    void OpenCommand() override { ::OpenCommand(Document()); }
+    void SaveCommand() override { ::SaveCommand(Document()); }
+    void SaveAsCommand() override { ::SaveAsCommand(Document()); }
+    void Exit() override {}
+    void ShowSettingsDialog() override {}
+    void ShowAbout() override {}
+    void ShowDesignOptionsDialog() override {}
+    void DesignReinforcementAgain() override { ::DesignReinforcementAgain(deck_, deck_.platform); }
+    void RunDxfOutput() override { ::RunDxfOutput(Document(), ExportDialog); }
+    void CaricaRece(int32_t slot) override { ::CaricaRece(Document(), slot); }
+    void Redraw() override {}
+    void ShowPrompt(const std::string&) override {}
+
+    std::function<void()> ExportDialog = [] {};
+
+private:
+    DeckSession& deck_;
+    DocumentWindow& window_;
 };
 
 class UnassignedOutlineQuestionTest : public ::testing::Test {
@@ -63,11 +110,33 @@ protected:
         ASSERT_TRUE(HoldsUnassignedOutline(deck_));
         ASSERT_TRUE(deck_.messages.Shown().empty()) << deck_.Messages();
     }
-    // The first vertex of S.1 in the deck saved at `path`.
-    static float FirstVertexXSavedIn(const std::string& path) {
+    // The way the user moves a vertex: the perimeter tool chosen, a click inside the slab, the
+    // first vertex's X typed and assigned to the vertex.
+    void MoveTheFirstVertexWith(int32_t tool, PlanPoint inside, float x) {
+        Command(tool);
+        Click(LeftButton, inside);
+        ASSERT_EQ(deck_.editor.VertexPanel.VertexPanelMode, 1);
+        deck_.editor.VertexPanel.TypedCoordinates[0] = FormatNum(x, 1);
+        Command1_Click(deck_, deck_.messages, VertexButton::AssignCoordinates);
+        ASSERT_TRUE(HoldsUnassignedOutline(deck_));
+        ASSERT_TRUE(deck_.messages.Shown().empty()) << deck_.Messages();
+    }
+    void Command(int32_t id) { ExecuteCommand(id, host_.Commands()); }
+    void Click(int16_t button, PlanPoint at) {
+        const ViewWindow& view = deck_.drawing.View;
+        const float x = WorldToScreenX(view, at.X), y = WorldToScreenY(view, at.Y);
+        mouse_.MouseDown(button, 0, x, y);
+        mouse_.MouseUp(button, 0, x, y);
+    }
+    // The first vertex of the panel's edited outline.
+    PlanPoint FirstEditedVertex() const {
+        return deck_.model.PlanNodes[static_cast<size_t>(deck_.editor.VertexPanel.EditedVertices[0])];
+    }
+    // The first vertex of S.1 (of the first concrete slab) in the deck saved at `path`.
+    static float FirstVertexXSavedIn(const std::string& path, bool concrete = false) {
         DeckSession saved;
         EXPECT_TRUE(saved.Load(path)) << saved.Messages();
-        const int32_t point = saved.model.FloorSlabOutline[0][0];
+        const int32_t point = (concrete ? saved.model.ConcreteSlabOutline : saved.model.FloorSlabOutline)[0][0];
         return saved.model.PlanNodes[static_cast<size_t>(point)].X;
     }
     std::vector<std::string> Asked() const {
@@ -79,6 +148,8 @@ protected:
     ScratchFolder folder_;
     DeckSession deck_;
     DrawingWindow window_;
+    HeadlessWindow host_{deck_, window_};
+    CanvasEditor mouse_{deck_, deck_.platform, host_};
     std::string saved_;
 };
 
@@ -221,6 +292,152 @@ TEST_F(UnassignedOutlineQuestionTest, NoQuestionWithoutAnEdit) {
     EXPECT_EQ(CloseDocumentFlow(Context()), CloseDecision::Close);
     EXPECT_TRUE(deck_.messages.Shown().empty()) << deck_.Messages();
     EXPECT_EQ(deck_.editor.VertexPanel.VertexPanelMode, 1);
+}
+
+// The user's way to lose a moved vertex: moved, the tool repeated with the right button, another
+// slab (or the same one) picked. Yes assigns the outline and No drops it before the panel opens on
+// the slab picked; Cancel keeps the panel on it, and the Save that follows asks again.
+TEST_F(UnassignedOutlineQuestionTest, APickOfTheRepeatedToolAsksFirst) {
+    const struct {
+        const char* Case;
+        int32_t Tool;
+        PlanPoint Edited;  // inside the slab edited, S.1 or the first concrete slab
+        float MovedTo;     // the first vertex's new X
+        PlanPoint Picked;  // inside the slab picked next
+        int32_t PickedSlab;
+    } cases[] = {
+        {"floor slab S.2 after S.1", FloorSlabPerimeterTool, {250, 250}, MovedX, {750, 250}, 1},
+        {"floor slab S.1 again", FloorSlabPerimeterTool, {250, 250}, MovedX, {250, 250}, 0},
+        {"the concrete slab again", ConcreteSlabPerimeterTool, {600, 800}, 400, {600, 800}, 0},
+    };
+    const float floorBefore = FirstVertexXSavedIn(Demo()), concreteBefore = FirstVertexXSavedIn(Demo(), true);
+    for (const auto& c : cases) {
+        const bool concrete = c.Tool == ConcreteSlabPerimeterTool;
+        const float before = concrete ? concreteBefore : floorBefore;
+        ASSERT_NE(before, c.MovedTo);
+        for (const MsgAnswer answer : {MsgAnswer::Yes, MsgAnswer::No, MsgAnswer::Cancel}) {
+            SCOPED_TRACE(std::string(c.Case) + ", answer " + std::to_string(static_cast<int>(answer)));
+            ASSERT_TRUE(WriteWholeFile(Demo(), saved_));
+            LoadDocument(Context(), Demo());
+            deck_.messages.ClearShown();
+            MoveTheFirstVertexWith(c.Tool, c.Edited, c.MovedTo);
+            Click(RightButton, c.Picked);
+            ASSERT_EQ(deck_.editor.InteractionState,
+                      concrete ? Mode::ConcreteSlabPerimeter : Mode::FloorSlabPerimeter);
+            deck_.messages.Script({answer});
+
+            Click(LeftButton, c.Picked);
+            EXPECT_EQ(Asked(), std::vector<std::string>{Question});
+            const ShownMessage& asked = deck_.messages.Shown()[0];
+            EXPECT_EQ(asked.Title, "Attenzione!");
+            EXPECT_EQ(asked.Buttons, MsgButtons::YesNoCancel);
+            EXPECT_EQ(asked.Icon, MsgIcon::Question);
+            EXPECT_EQ(deck_.editor.InteractionState, Mode::Idle);
+            const VertexPanelState& panel = deck_.editor.VertexPanel;
+            ASSERT_EQ(panel.VertexPanelMode, 1);
+            EXPECT_EQ(panel.EditedSlabIsConcrete, concrete ? 1 : 0);
+            if (answer == MsgAnswer::Cancel) {
+                EXPECT_TRUE(HoldsUnassignedOutline(deck_));
+                EXPECT_EQ(panel.EditedSlab, 0);
+                EXPECT_EQ(FirstEditedVertex().X, c.MovedTo);
+            } else {
+                EXPECT_FALSE(HoldsUnassignedOutline(deck_));
+                EXPECT_EQ(panel.EditedSlab, c.PickedSlab);
+            }
+
+            // The Save asks again only for the edit Cancel kept; Yes to it assigns that edit.
+            deck_.messages.ClearShown();
+            if (answer == MsgAnswer::Cancel) deck_.messages.Script({MsgAnswer::Yes});
+            Command(101);
+            EXPECT_EQ(Asked(), answer == MsgAnswer::Cancel ? std::vector<std::string>{Question}
+                                                           : std::vector<std::string>{});
+            EXPECT_EQ(FirstVertexXSavedIn(Demo(), concrete), answer == MsgAnswer::No ? before : c.MovedTo);
+        }
+    }
+}
+
+// Whatever else the user does while the panel holds the edit either keeps it or asks first; the
+// panel's own Cancel is the one way to drop it on purpose.
+TEST_F(UnassignedOutlineQuestionTest, EveryOtherWayKeepsTheEditOrAsksFirst) {
+    const std::string archive = folder_ / "ARCHIMPA.AI0";
+    const std::string archiveText = FileText(archive);
+    const struct {
+        const char* Way;
+        std::function<void()> Act;
+        bool Asked;
+        bool Kept;
+    } cases[] = {
+        {"a view step or another tool chosen",
+         [&] {
+             for (const int32_t id : {104, 105, 106, 107, 108, 109, 111, 112, 113, 114, 115, 116, 118, 121, 122, 123,
+                                      124, 125, 126, 131, FloorSlabPerimeterTool, ConcreteSlabPerimeterTool})
+                 Command(id);
+         },
+         false, true},
+        {"automatic dimensioning, its own question answered Yes",
+         [&] {
+             deck_.messages.Script({MsgAnswer::Yes});
+             Command(117);
+         },
+         false, true},
+        {"the automatic design", [&] { Command(120); }, false, true},
+        {"the right click", [&] { Click(RightButton, {600, 300}); }, false, true},
+        {"a click of the perimeter tool off every slab",
+         [&] {
+             Command(FloorSlabPerimeterTool);
+             Click(LeftButton, {-50, -50});
+         },
+         false, true},
+        {"a click in idle off the vertices, into the fields", [&] { Click(LeftButton, {600, 300}); }, false, true},
+        {"Open, No, the file dialog cancelled",
+         [&] {
+             deck_.messages.Script({MsgAnswer::No, MsgAnswer::No});
+             deck_.dialogs.ScriptPaths({""});
+             Command(100);
+         },
+         true, true},
+        {"the DXF output, No",
+         [&] {
+             deck_.messages.Script({MsgAnswer::No, MsgAnswer::No});
+             Command(DxfOutputCommand);
+         },
+         true, true},
+        // The deck's copy does not load back: the document is emptied, its copy kept and named.
+        {"the DXF output, No, the document emptied",
+         [&] {
+             deck_.messages.Script({MsgAnswer::No, MsgAnswer::No});
+             host_.ExportDialog = [&] { fs::remove(archive); };
+             Command(DxfOutputCommand);
+             host_.ExportDialog = [] {};
+             ASSERT_TRUE(WriteWholeFile(archive, archiveText));
+             fs::remove(folder_ / "imp.TMP");
+         },
+         true, false},
+        {"the panel's Cancel", [&] { Command1_Click(deck_, deck_.messages, VertexButton::Cancel); }, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Way);
+        ASSERT_TRUE(WriteWholeFile(Demo(), saved_));
+        LoadDocument(Context(), Demo());
+        deck_.messages.ClearShown();
+        MoveTheFirstVertexWith(FloorSlabPerimeterTool, {250, 250}, MovedX);
+
+        c.Act();
+        const std::vector<std::string> asked = Asked();
+        EXPECT_EQ(std::count(asked.begin(), asked.end(), Question), c.Asked ? 1 : 0);
+        if (c.Asked) {
+            EXPECT_EQ(asked[0], Question);
+        }
+        EXPECT_EQ(HoldsUnassignedOutline(deck_), c.Kept);
+        if (c.Kept) {
+            EXPECT_EQ(deck_.editor.VertexPanel.EditedSlab, 0);
+            EXPECT_EQ(deck_.editor.VertexPanel.EditedSlabIsConcrete, 0);
+            EXPECT_EQ(FirstEditedVertex().X, MovedX);
+            EXPECT_EQ(FirstEditedVertex().Y, 15);
+        } else {
+            EXPECT_EQ(deck_.editor.VertexPanel.VertexPanelMode, 0);
+        }
+    }
 }
 
 }  // namespace

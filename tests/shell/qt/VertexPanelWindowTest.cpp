@@ -250,6 +250,61 @@ TEST_F(VertexPanelWindowTest, TheCloseAssignsTheEditedOutlineBeforeTheSave) {
     EXPECT_EQ(saved.model.PlanNodes[static_cast<size_t>(first)].X, 40.0f);
 }
 
+// A moved vertex, then Escape and the right click's repeat of the tool: the edit stays. A click on
+// S.2 asks the question first; closed unanswered it keeps the panel on S.1's edit, Yes assigns it
+// and opens the panel on S.2. The window with S.1 reshaped and the panel on S.2 is saved to look at.
+TEST_F(VertexPanelWindowTest, APickOfAnotherSlabAsksBeforeTheEditedOutlineGoes) {
+    AnswerYes = false;
+    OpenOnTheFirstFloorSlab();
+    const VertexPanelState& panel = session().editor.VertexPanel;
+    VertexPanel& controls = form_->Vertices();
+    ASSERT_TRUE(controls.isVisible());
+    const int besidePanel = form_->canvasWidget()->width();
+    QLineEdit* x = controls.coordinateEdit(0);
+    x->selectAll();
+    QTest::keyClicks(x, "40");
+    QTest::mouseClick(controls.button(VertexButton::AssignCoordinates), Qt::LeftButton);
+    ASSERT_TRUE(HoldsUnassignedOutline(session()));
+    const QString editedRow = controls.vertexList()->item(0)->text();
+    ASSERT_TRUE(editedRow.startsWith(" 1 - X = 40.0"));
+
+    for (QWidget* focus : {static_cast<QWidget*>(form_->canvasWidget()), static_cast<QWidget*>(controls.vertexList()),
+                           static_cast<QWidget*>(x)})
+        QTest::keyClick(focus, Qt::Key_Escape);
+    EXPECT_TRUE(HoldsUnassignedOutline(session()));
+    EXPECT_TRUE(controls.isVisible());
+
+    const FloorSlab& second = session().model.FloorSlabs[1];
+    const QPoint insideSecond = At(second.CentroidX, second.CentroidY);
+    QTest::mouseClick(form_->canvasWidget(), Qt::RightButton, Qt::NoModifier, insideSecond);
+    ASSERT_EQ(session().editor.InteractionState, Mode::FloorSlabPerimeter);
+    QTest::mouseClick(form_->canvasWidget(), Qt::LeftButton, Qt::NoModifier, insideSecond);
+    ASSERT_EQ(boxes_.size(), 1u);
+    EXPECT_EQ(boxes_[0].Text,
+              "Il perimetro modificato nel pannello dei vertici non è ancora stato assegnato.\n"
+              "Vuoi assegnarlo prima di proseguire?");
+    EXPECT_TRUE(HoldsUnassignedOutline(session()));
+    EXPECT_EQ(panel.EditedSlab, 0);
+    EXPECT_TRUE(controls.isVisible());
+    EXPECT_EQ(controls.vertexList()->item(0)->text(), editedRow);
+    EXPECT_EQ(form_->canvasWidget()->width(), besidePanel);
+
+    AnswerYes = true;
+    QTest::mouseClick(form_->canvasWidget(), Qt::RightButton, Qt::NoModifier, insideSecond);
+    QTest::mouseClick(form_->canvasWidget(), Qt::LeftButton, Qt::NoModifier, insideSecond);
+    ASSERT_EQ(boxes_.size(), 2u);
+    EXPECT_FALSE(HoldsUnassignedOutline(session()));
+    EXPECT_EQ(panel.EditedSlab, 1);
+    const Model& m = session().model;
+    EXPECT_EQ(m.PlanNodes[static_cast<size_t>(m.FloorSlabOutline[0][0])].X, 40.0f);
+    const std::vector<std::string> rows = VertexListRows(session());
+    ASSERT_EQ(controls.vertexList()->count(), static_cast<int>(rows.size()));
+    EXPECT_EQ(controls.vertexList()->item(0)->text().toStdString(), rows[0]);
+    EXPECT_EQ(controls.vertexLabel()->text(), "Vertice 1:");
+    EXPECT_TRUE(controls.isVisible());
+    Save("vertex-panel-4-another-slab.png");
+}
+
 // Another deck opened under a canvas tool ends the tool and its prompt, and closes the panel.
 TEST_F(VertexPanelWindowTest, AnotherDeckEndsTheToolAndItsPrompt) {
     for (const bool panelOpen : {false, true}) {
