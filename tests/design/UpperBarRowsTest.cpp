@@ -614,7 +614,7 @@ TEST(UpperBarRows, APieceRunningBackPastTheStartHoldsTheHookedOneItCovers) {
     for (double x = 15; x <= 600; x += 50) asked.points.push_back({x, 1.0f});
     const std::vector<UpperPiece> scanned = {{1.99997, 116.488, 15, section.startHook, 1.0f, 0},
                                              {-9.3186, 623.927, 15, 0, 1.0f, 1}};
-    const std::vector<UpperPiece> mended = MendUpperPieces(scanned, asked, section);
+    const std::vector<UpperPiece> mended = MendUpperPieces(scanned, asked, section, ReinforcementSections::MaxRebars);
     EXPECT_TRUE(UpperPiecesKeepRules(mended, asked, section));
     ASSERT_EQ(mended.size(), 2u);
     EXPECT_NEAR(mended[0].from, 2, 1e-3);
