@@ -538,6 +538,14 @@ TEST(UpperBarRows, ScansThatBreakARuleAreMended) {
          700,
          {Bars(12, 4, -13, 652, false, 1), Bars(12, 4, 582, 978.5f, true, 0), Bars(12, 4, 908.5f, 1305, false, 0),
           Bars(12, 4, 1235, 1363, true, 2)}},
+        // Cut at 452, the next piece started at 403, 35 before point 12: a lap of more than half
+        // the 70 a joint needs.
+        {"a lap of 49",
+         {730},
+         {},
+         {std::vector<float>(21, Steel)},
+         500,
+         {Bar(-13, 452, false, 1), Bar(382, 743, true, 2)}},
         // Cut at 452, the next piece started there, 35 before point 8: nothing else was wrong.
         {"a joint end to end",
          {669.625f},
