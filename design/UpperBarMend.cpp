@@ -283,8 +283,8 @@ void ShortenLongLaps(std::vector<UpperPiece>& pieces, int32_t longest) {
 // Equal pieces of at most `longest`, each starting a lap before the previous one ends. Each piece
 // gains `longest` less a lap, so the longest bar must exceed a lap: the design mends only from the
 // shortest longest bar the options admit (500) up. No more than `most` pieces are laid: a piece of
-// absurd length would otherwise split into more than memory holds, and its count is worked in
-// floating point, where no int holds it.
+// absurd length would otherwise split into more than memory holds, and into more than an int
+// counts, so its count is worked in floating point.
 std::vector<UpperPiece> SplitTooLong(const std::vector<UpperPiece>& pieces, int32_t longest, size_t most) {
     assert(longest > MendLap);
     std::vector<UpperPiece> out;

@@ -93,10 +93,11 @@ TEST(DesignWarnings, OneBoxNamesEverySectionCutShort) {
 // of 500 at most: its upper bars end as those of any section cut short, quickly and in little
 // memory. The scan's first piece runs from the bar zone's start at -13 to 452; the mend carries
 // the steel on from a lap before its end in pieces of 500 lapping 70, so the 71st record ends at
-// 30552. The section ends 15 cm past the slab, where the float the deck holds for the slab's end
-// still stands: the bare rest of the section is that float less 30552.
+// 30552. The section would end 15 cm past the slab, which a float that large cannot tell from the
+// slab's end: the bare rest of the section is the slab's length, as a float holds it, less 30552.
 TEST(DesignWarnings, ASlabOfAbsurdLengthIsCutShortLikeAnyOtherSection) {
-    constexpr float LastEnd = 30552;
+    constexpr int32_t LongestBar = 500;
+    constexpr float Lap = 70, LastEnd = 30552;
     struct Case {
         float length;      // cm
         const char* bare;  // cm
@@ -104,7 +105,7 @@ TEST(DesignWarnings, ASlabOfAbsurdLengthIsCutShortLikeAnyOtherSection) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bare);
         SlabRowDeck deck({0}, false, c.length);
-        deck.design.MaxUpperBarLength = 500;
+        deck.design.MaxUpperBarLength = LongestBar;
         deck.Diagram(0, std::vector<float>(5, 1.0f), std::vector<float>(5, 0));
         DesignAllFloorSlabs(deck, deck.platform);
 
@@ -112,10 +113,10 @@ TEST(DesignWarnings, ASlabOfAbsurdLengthIsCutShortLikeAnyOtherSection) {
         ASSERT_EQ(upper.size(), static_cast<size_t>(ReinforcementSections::MaxRebars));
         ExpectBars<UpperRebar>({upper.front()}, {UpperAlongX(12, 1, -13, 452, 215, 1)});
         EXPECT_NEAR(upper.back().X2, LastEnd, BarEndTolerance);
-        // Bars all along up to the last one, each lapping the one before by 70 cm.
+        // Bars all along up to the last one, each lapping the one before.
         for (size_t k = 1; k < upper.size(); ++k) {
-            EXPECT_NEAR(upper[k].X1, upper[k - 1].X2 - 70, BarEndTolerance) << "record " << k;
-            EXPECT_LE(upper[k].X2 - upper[k].X1, 500 + BarEndTolerance) << "record " << k;
+            EXPECT_NEAR(upper[k].X1, upper[k - 1].X2 - Lap, BarEndTolerance) << "record " << k;
+            EXPECT_LE(upper[k].X2 - upper[k].X1, LongestBar + BarEndTolerance) << "record " << k;
             EXPECT_GE(upper[k].BarCount, 1) << "record " << k;
             EXPECT_GT(upper[k].Diameter, 0) << "record " << k;
         }
