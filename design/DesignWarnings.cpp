@@ -27,7 +27,7 @@ std::string CutShortLines(const std::vector<UpperBarsCutShort>& sections, const 
     std::string lines;
     for (const UpperBarsCutShort& c : sections)
         lines += "\n" + UiText(DesignMessages::UpperBarsCutShort, languages,
-                               {"S." + std::to_string(c.slabNumber), std::to_string(c.bareLength)});
+                               {"S." + std::to_string(c.slabNumber), FormatNum(c.bareLength, 0)});
     return lines;
 }
 

@@ -16,7 +16,7 @@ constexpr int32_t MaxCrossingsPerSlab = 11;
 // that end to the section's end that no upper bar covers.
 struct UpperBarsCutShort {
     int32_t slabNumber = 0;
-    int32_t bareLength = 0;  // cm
+    double bareLength = 0;  // whole cm; a double holds the length of any section a deck can give
 
     bool operator==(const UpperBarsCutShort&) const = default;
 };

@@ -415,7 +415,7 @@ void ReportCutShort(const SectionContext& x, const std::vector<ScannedUpperBar>&
     const FloorSlab* slab = SlabHolding(x, end);
     if (!slab) return;
     x.warnings.UpperCutShort.push_back(
-        {slab->Number, static_cast<int32_t>(std::lround(std::max(0.0, Along(x, x.end) - end)))});
+        {slab->Number, std::round(std::max(0.0, Along(x, x.end) - end))});
 }
 
 // A scan that breaks a rule of the upper bars is mended; one that keeps them all is written as it
@@ -428,8 +428,11 @@ void WriteUpperBars(const SectionContext& x, const std::vector<ScannedUpperBar>&
         const TopSteelAsked asked = TopSteelAskedOf(x);
         const std::vector<UpperPiece> pieces = PiecesOf(x, scanned);
         if (!UpperPiecesKeepRules(pieces, asked, section)) {
+            // One piece past the table's room tells that the section is cut short; more would only
+            // be left out.
+            const size_t most = static_cast<size_t>(RS::MaxRebars - table.count) + 1;
             bars.clear();
-            for (const UpperPiece& p : MendUpperPieces(pieces, asked, section))
+            for (const UpperPiece& p : MendUpperPieces(pieces, asked, section, most))
                 bars.push_back(BarOf(x, p, pieces, scanned));
         }
     }

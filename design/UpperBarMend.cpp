@@ -282,19 +282,22 @@ void ShortenLongLaps(std::vector<UpperPiece>& pieces, int32_t longest) {
 
 // Equal pieces of at most `longest`, each starting a lap before the previous one ends. Each piece
 // gains `longest` less a lap, so the longest bar must exceed a lap: the design mends only from the
-// shortest longest bar the options admit (500) up.
-std::vector<UpperPiece> SplitTooLong(const std::vector<UpperPiece>& pieces, int32_t longest) {
+// shortest longest bar the options admit (500) up. No more than `most` pieces are laid: a piece of
+// absurd length would otherwise split into more than memory holds, and into more than an int
+// counts, so its count is worked in floating point.
+std::vector<UpperPiece> SplitTooLong(const std::vector<UpperPiece>& pieces, int32_t longest, size_t most) {
     assert(longest > MendLap);
     std::vector<UpperPiece> out;
     for (const UpperPiece& piece : pieces) {
+        if (out.size() >= most) break;
         const double length = Length(piece);
         if (length <= longest + Tolerance) {
             out.push_back(piece);
             continue;
         }
-        const int32_t k = static_cast<int32_t>(std::ceil((length - MendLap) / (longest - MendLap)));
+        const double k = std::ceil((length - MendLap) / (longest - MendLap));
         const double each = (length + MendLap * (k - 1)) / k;
-        for (int32_t i = 0; i < k; ++i) {
+        for (double i = 0; i < k && out.size() < most; ++i) {
             UpperPiece p = piece;
             p.from = piece.from + i * (each - MendLap);
             p.to = i == k - 1 ? piece.to : p.from + each;
@@ -354,13 +357,13 @@ bool UpperPiecesKeepRules(const std::vector<UpperPiece>& pieces, const TopSteelA
 }
 
 std::vector<UpperPiece> MendUpperPieces(const std::vector<UpperPiece>& pieces, const TopSteelAsked& asked,
-                                        const UpperBarSection& section) {
+                                        const UpperBarSection& section, size_t most) {
     int32_t scannedHooks = 0;
     for (const UpperPiece& p : pieces) scannedHooks |= p.hooks;
     std::vector<UpperPiece> out =
         CloseBareStretches(WithinZone(pieces, section), AskedInZone(asked, section), section);
     ShortenLongLaps(out, section.longest);
-    out = SplitTooLong(out, section.longest);
+    out = SplitTooLong(out, section.longest, most);
     HookAtSectionEnds(out, section, scannedHooks);
     CarrySteel(out, asked, section);
     AlternatePlaces(out, section);

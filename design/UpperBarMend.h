@@ -5,6 +5,7 @@
 // on past the end of a bar, no piece longer than the longest bar, at most two bars over a point
 // and never at one place, every bar within the bar zone. A scan that keeps the rules is left
 // exactly as it is.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -76,6 +77,8 @@ bool UpperPiecesKeepRules(const std::vector<UpperPiece>& pieces, const TopSteelA
 //   pieces that lap as much;
 // - hooks stay at the section ends the scan had them at; every piece carries at least the steel
 //   of the asked points it holds (a piece left as scanned keeps bars that already do); the
-//   places alternate along each run of overlapping pieces.
+//   places alternate along each run of overlapping pieces;
+// - no more than `most` pieces, the first ones along the section, are laid: past them there is
+//   no record to write them in, however long the section.
 std::vector<UpperPiece> MendUpperPieces(const std::vector<UpperPiece>& pieces, const TopSteelAsked& asked,
-                                        const UpperBarSection& section);
+                                        const UpperBarSection& section, size_t most);

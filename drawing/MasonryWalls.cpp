@@ -12,6 +12,10 @@
 namespace {
 
 constexpr float BlockSystemBarSpacing = 25;  // cm, the holes of the blocks
+// More bar symbols than this along one wall, 25 km of holes, would take minutes to draw and
+// gigabytes of a DXF file: a wall that long is a fault of the data, and its intermediate symbols
+// are left out.
+constexpr int32_t MostBarSymbols = 100000;
 const std::string Phi = "\xD8";              // "Ø"
 
 // An element whose node and corner indexes all designate points of the plan.
@@ -121,10 +125,11 @@ void DrawWall(PlanPass& pass, const MasonryElement& w, const ElementPoints& p, b
                    LayerRow::WallTexts, angle);
         return;
     }
-    for (int32_t k = 1; k <= bars.placed; ++k) {
-        const PlanPoint q = PointAlong(p1, p2, bars.spacing * static_cast<float>(k));
-        DrawMasonryRebarSymbol(pass, q.X, q.Y, w.VerticalGroupCount, w.VerticalBarDiameterA, true);
-    }
+    if (bars.placed <= MostBarSymbols)
+        for (int32_t k = 1; k <= bars.placed; ++k) {
+            const PlanPoint q = PointAlong(p1, p2, bars.spacing * static_cast<float>(k));
+            DrawMasonryRebarSymbol(pass, q.X, q.Y, w.VerticalGroupCount, w.VerticalBarDiameterA, true);
+        }
     TextBeside(pass, p1, p2, 22, "vert. int. " + Phi + diameterA, LayerRow::WallTexts, angle);
 }
 

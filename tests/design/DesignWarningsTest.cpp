@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "design/DesignCommands.h"
 #include "design/DesignWarnings.h"
 #include "platform/headless/HeadlessMessageBoxes.h"
 #include "tests/design/SectionFixture.h"
+#include "tests/design/SlabRowDeck.h"
 
 namespace {
 
@@ -85,6 +87,47 @@ TEST(DesignWarnings, OneBoxNamesEverySectionCutShort) {
     EXPECT_EQ(Shown(lowerOnly, 0).at(0).Text,
               "Una sezione richiede più di 71 ferri superiori o inferiori: i ferri in eccesso non sono stati "
               "inseriti.");
+}
+
+// One slab of absurd length between two beams, asking for 1 cm² of top steel all along, with bars
+// of 500 at most: its upper bars end as those of any section cut short, quickly and in little
+// memory. The scan's first piece runs from the bar zone's start at -13 to 452; the mend carries
+// the steel on from a lap before its end in pieces of 500 lapping 70, so the 71st record ends at
+// 30552. The section would end 15 cm past the slab, which a float that large cannot tell from the
+// slab's end: the bare rest of the section is the slab's length, as a float holds it, less 30552.
+TEST(DesignWarnings, ASlabOfAbsurdLengthIsCutShortLikeAnyOtherSection) {
+    constexpr int32_t LongestBar = 500;
+    constexpr float Lap = 70, LastEnd = 30552;
+    struct Case {
+        float length;      // cm
+        const char* bare;  // cm
+    } cases[] = {{1e10f, "9999969448"}, {3e11f, "299999955112"}, {1e12f, "999999965352"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bare);
+        SlabRowDeck deck({0}, false, c.length);
+        deck.design.MaxUpperBarLength = LongestBar;
+        deck.Diagram(0, std::vector<float>(5, 1.0f), std::vector<float>(5, 0));
+        DesignAllFloorSlabs(deck, deck.platform);
+
+        const std::vector<UpperRebar> upper = UpperBars(deck.model, 0);
+        ASSERT_EQ(upper.size(), static_cast<size_t>(ReinforcementSections::MaxRebars));
+        ExpectBars<UpperRebar>({upper.front()}, {UpperAlongX(12, 1, -13, 452, 215, 1)});
+        EXPECT_NEAR(upper.back().X2, LastEnd, BarEndTolerance);
+        // Bars all along up to the last one, each lapping the one before.
+        for (size_t k = 1; k < upper.size(); ++k) {
+            EXPECT_NEAR(upper[k].X1, upper[k - 1].X2 - Lap, BarEndTolerance) << "record " << k;
+            EXPECT_LE(upper[k].X2 - upper[k].X1, LongestBar + BarEndTolerance) << "record " << k;
+            EXPECT_GE(upper[k].BarCount, 1) << "record " << k;
+            EXPECT_GT(upper[k].Diameter, 0) << "record " << k;
+        }
+
+        const std::vector<ShownMessage>& shown = deck.messages.Shown();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].Text,
+                  "Una sezione richiede più di 71 ferri superiori o inferiori: i ferri in eccesso non sono stati "
+                  "inseriti.\nIn una sezione i ferri superiori finiscono nel solaio S.1: gli ultimi " +
+                      std::string(c.bare) + " cm della sezione sono rimasti senza ferri superiori.");
+    }
 }
 
 }  // namespace

@@ -538,6 +538,14 @@ TEST(UpperBarRows, ScansThatBreakARuleAreMended) {
          700,
          {Bars(12, 4, -13, 652, false, 1), Bars(12, 4, 582, 978.5f, true, 0), Bars(12, 4, 908.5f, 1305, false, 0),
           Bars(12, 4, 1235, 1363, true, 2)}},
+        // Cut at 452, the next piece started at 403, 35 before point 12: a lap of more than half
+        // the 70 a joint needs.
+        {"a lap of 49",
+         {730},
+         {},
+         {std::vector<float>(21, Steel)},
+         500,
+         {Bar(-13, 452, false, 1), Bar(382, 743, true, 2)}},
         // Cut at 452, the next piece started there, 35 before point 8: nothing else was wrong.
         {"a joint end to end",
          {669.625f},
@@ -614,7 +622,7 @@ TEST(UpperBarRows, APieceRunningBackPastTheStartHoldsTheHookedOneItCovers) {
     for (double x = 15; x <= 600; x += 50) asked.points.push_back({x, 1.0f});
     const std::vector<UpperPiece> scanned = {{1.99997, 116.488, 15, section.startHook, 1.0f, 0},
                                              {-9.3186, 623.927, 15, 0, 1.0f, 1}};
-    const std::vector<UpperPiece> mended = MendUpperPieces(scanned, asked, section);
+    const std::vector<UpperPiece> mended = MendUpperPieces(scanned, asked, section, ReinforcementSections::MaxRebars);
     EXPECT_TRUE(UpperPiecesKeepRules(mended, asked, section));
     ASSERT_EQ(mended.size(), 2u);
     EXPECT_NEAR(mended[0].from, 2, 1e-3);

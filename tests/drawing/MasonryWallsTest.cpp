@@ -136,6 +136,20 @@ TEST(DrawMasonryWalls, AHugeWantedCountIsSettledWithoutWalkingEveryPosition) {
         << "the two end bars added without overflow";
 }
 
+// A block-system wall 100 km long that asks for two billion bars keeps the count that fits, but
+// its 399998 intermediate symbols are not drawn one by one: only its end bars are.
+TEST(DrawMasonryWalls, AWallOfAbsurdLengthDrawsNoRunOfBarSymbols) {
+    MasonryDeck deck(1);
+    deck.AddWall(0, 1e7f, 0, 30).VerticalBarCount = 2'000'000'000;
+    const auto all = deck.DxfPass();
+    EXPECT_EQ(deck.model.MasonryWalls[0].VerticalBarCount, 399'998) << "bars at 40 .. 9999965";
+    const auto bars = BarsOf(all, deck.Layer(2));
+    ASSERT_EQ(bars.size(), 2u);
+    EXPECT_FLOAT_EQ(bars[0].x, 15);
+    EXPECT_FLOAT_EQ(bars[1].x, 1e7f - 15);
+    EXPECT_NE(TextOf(all, "vert. int. " + Phi + "12"), nullptr);
+}
+
 TEST(DrawMasonryBeams, LintelsGetTheirFacesAndNumberOnly) {
     MasonryDeck deck(1);
     deck.AddLintel(0, 200, 0, 30);
