@@ -84,8 +84,7 @@ const char* StandingThere(ArchiveThere there) {
 // not be opened there.
 bool SaveDeck(HeadlessDeck& document, const std::string& path) {
     if (ArchiveRefusal(path)) {
-        const std::string end = ReplacedFileName(path);
-        std::cerr << "crpdump: " << path << " was not saved: " << (end == path ? "it" : end)
+        std::cerr << "crpdump: " << path << " was not saved: " << (IsArchiveName(path) ? "it" : ReplacedFileName(path))
                   << " is a section archive, which the decks of its folder are read with\n";
         return false;
     }

@@ -7,6 +7,7 @@
 #include "dxf/writers/DxfLayerNames.h"
 #include "model/common/FilePaths.h"
 #include "model/common/Helpers.h"
+#include "model/files/DeckFiles.h"
 #include "platform/TextEncoding.h"
 #include "state/LayerRows.h"
 
@@ -162,7 +163,7 @@ std::vector<std::string> DataFilesIn(const std::string& folder) {
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         std::error_code kind;
         if (!it->is_regular_file(kind)) continue;
-        if (AsciiLowerCase(it->path().extension().string()) == ".crp") names.push_back(it->path().filename().string());
+        if (IsDataFileName(it->path().string())) names.push_back(it->path().filename().string());
     }
     std::sort(names.begin(), names.end(), ListOrder);
     return names;

@@ -9,21 +9,6 @@
 
 namespace {
 
-std::string LowerCaseName(const std::filesystem::path& path) { return AsciiLowerCase(path.filename().string()); }
-
-bool NamedAsArchive(const std::filesystem::path& path) {
-    return LowerCaseName(path) == AsciiLowerCase(ArchiveFileName);
-}
-
-bool NamedAsDataFile(const std::filesystem::path& path) { return LowerCaseName(path).ends_with(".crp"); }
-
-// Whether `end` is where the links of `path` end, letter case aside.
-bool EndsAt(const LinkEnd& end, const std::string& path) {
-    LinkEnd other;
-    std::error_code error;
-    return FollowPath(path, other, error) && OneName(end, other);
-}
-
 // Where the links of `path` end; `path` itself where they cannot be followed, which the write then
 // finds out for itself.
 LinkEnd EndOf(const std::string& path) {
@@ -35,13 +20,22 @@ LinkEnd EndOf(const std::string& path) {
 
 }  // namespace
 
+bool IsDataFileName(const std::string& path) {
+    return AsciiLowerCase(std::filesystem::path(path).extension().string()) == ".crp";
+}
+
+bool IsArchiveName(const std::string& path) {
+    return AsciiLowerCase(std::filesystem::path(path).filename().string()) == AsciiLowerCase(ArchiveFileName);
+}
+
 std::error_code DeckFileRefusal(const std::string& path, const LinkEnd& end, std::span<const std::string> decks) {
     if (const std::error_code refusal = ArchiveRefusal(path, end)) return refusal;
-    if (NamedAsDataFile(path) || NamedAsDataFile(end.Name)) return WholeFileError::DeckDataFile;
+    if (IsDataFileName(path) || IsDataFileName(end.Name.string())) return WholeFileError::DeckDataFile;
+    const std::string endName = end.Name.string();
     for (const std::string& deck : decks) {
-        if (EndsAt(end, deck)) return WholeFileError::DeckDataFile;
+        if (WouldBeOneFile(endName, deck)) return WholeFileError::DeckDataFile;
         // The archive a deck is read with lies beside the deck's name as given, as the load finds it.
-        if (EndsAt(end, ArchivePathIn(GetParentFolder(deck)))) return WholeFileError::SectionArchive;
+        if (WouldBeOneFile(endName, ArchivePathIn(GetParentFolder(deck)))) return WholeFileError::SectionArchive;
     }
     return {};
 }
@@ -51,7 +45,7 @@ std::error_code DeckFileRefusal(const std::string& path, std::span<const std::st
 }
 
 std::error_code ArchiveRefusal(const std::string& path, const LinkEnd& end) {
-    if (NamedAsArchive(path) || NamedAsArchive(end.Name)) return WholeFileError::SectionArchive;
+    if (IsArchiveName(path) || IsArchiveName(end.Name.string())) return WholeFileError::SectionArchive;
     return {};
 }
 

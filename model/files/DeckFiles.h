@@ -8,10 +8,14 @@
 
 #include "model/files/ReplacementChecks.h"
 
+// Whether the name `path` ends in is a data file's (".CRP") or the section archive's
+// ("ARCHIMPA.AI0"), letter case aside: on a FAT stick the spellings are one file.
+bool IsDataFileName(const std::string& path);
+bool IsArchiveName(const std::string& path);
+
 // Why the name `path` gives may not take a drawing or a list, given `end`, where its links end:
-// either is named as a data file (".CRP") or as a section archive ("ARCHIMPA.AI0"), letter case
-// aside (on a FAT stick the spellings are one file), or `end` is one file with one of `decks` or
-// with the archive beside one. WholeFileError::DeckDataFile or WholeFileError::SectionArchive;
+// either is named as a data file or as a section archive, or `end` is one file with one of `decks`
+// or with the archive beside one. WholeFileError::DeckDataFile or WholeFileError::SectionArchive;
 // empty where none of these holds.
 std::error_code DeckFileRefusal(const std::string& path, const LinkEnd& end, std::span<const std::string> decks);
 // As above, the links of `path` followed as they stand now.

@@ -18,8 +18,10 @@ struct CommitCalls {
     std::function<int(const char* from, const char* to)> RenameWhereFree;
     // Gives the file named `from` the further name `to` (the system's: link).
     std::function<int(const char* from, const char* to)> LinkNamed;
-    // Puts what was written to the open file `descriptor` on the disk (the system's: fsync).
+    // Puts the text written to a commit's new file, open as `descriptor`, on the disk at the commit's
+    // flush step (the system's: fsync).
     std::function<int(int descriptor)> Sync;
-    // Puts the names `folder` holds on the disk (the system's: fsync of a descriptor opened on it).
+    // Puts the names `folder` holds on the disk once a commit's renames are done (the system's:
+    // fsync of a descriptor opened on it).
     std::function<int(const char* folder)> SyncFolder;
 };

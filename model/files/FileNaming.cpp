@@ -41,11 +41,15 @@ bool NameThroughCopy(TemporaryFile& temporary, const CommitCalls& calls, std::er
     if (!Adopt(std::move(descriptor), "wb", copy, error) ||
         !GiveMode(calls, ::fileno(copy.File), status.st_mode & PermissionBits, error))
         return false;
-    // Read as every written file is read back, through a descriptor of its own; where that is
-    // refused (a target nobody may read passes its bits on), through the one that wrote it, which
-    // reads right on the local file systems that make nameless files.
+    // Read as every written file is read back, through a descriptor of its own; where a target
+    // nobody may read passed its bits on, through the one that wrote it, which reads right on the
+    // local file systems that make nameless files.
     std::error_code unopened;
     const FileDescriptor reading = OpenAgainForReading(temporary, unopened);
+    if (!reading && unopened != std::errc::permission_denied && unopened != std::errc::operation_not_permitted) {
+        error = unopened;
+        return false;
+    }
     const int from = reading ? reading.get() : ::fileno(temporary.File);
     if (!CopyFile(from, ::fileno(copy.File), error) || !PutOnDisk(copy.File, error)) return false;
     temporary = std::move(copy);

@@ -108,6 +108,8 @@ TEST(CrpdumpSave, NothingIsSavedOverASectionArchive) {
     fs::copy_file(DeckFixture("fresh-frame/TELAIO.CRP"), folder / "DECK.CRP");
     folder.CopyArchiveFrom("fresh-frame");
     fs::create_symlink("ARCHIMPA.AI0", folder / "LINK.CRP");
+    // A link named as the archive, leading to the deck, is the archive's name all the same.
+    fs::create_symlink("DECK.CRP", folder / "archimpa.ai0");
     const auto before = FolderState(folder / "");
     const std::string archive = folder / "ARCHIMPA.AI0";
     const struct {

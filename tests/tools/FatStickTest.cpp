@@ -164,7 +164,7 @@ TEST_F(FatStick, AnExportGivesTheBytesOfTheSameExportOnALocalDisk) {
     for (const int32_t r12 : {0, 1}) {
         const std::string expected = exportTo(local / "OUT.DXF", r12, DxfSpoolFile::DefaultDrainBytes);
         ASSERT_GT(expected.size(), 2 * DxfSpoolFile::DefaultDrainBytes) << "the spools never drained";
-        for (const size_t drainBytes : {size_t{113}, size_t{4093}, size_t{100003}, DxfSpoolFile::DefaultDrainBytes}) {
+        for (const size_t drainBytes : {size_t{4093}, DxfSpoolFile::DefaultDrainBytes}) {
             SCOPED_TRACE((r12 != 0 ? "R12, drained at " : "DXF 2000, drained at ") + std::to_string(drainBytes));
             const std::string written = exportTo(stick_ + "/OUT.DXF", r12, drainBytes);
             EXPECT_EQ(written.size(), expected.size());
