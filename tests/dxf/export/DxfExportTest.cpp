@@ -541,29 +541,45 @@ TEST(NewSalvaDXF, AListRenameRefusedAfterTheDrawingsSaysWhichFileWasReplacedAndW
     }
 }
 
-// On a disk without nameless files, an export whose drawing could not take its name says that step
-// and its cause, and changes nothing.
-TEST(NewSalvaDXF, AFailedStepIsNamedOnADiskWithoutNamelessFiles) {
-    for (int32_t english : {0, 1}) {
-        ScratchFolder folder("dxf-export-step");
-        const auto [drawing, list] = PlantEarlierPair(folder);
-        ExportSession s;
-        s.shell.Languages.UiLanguage = english;
-        CommitCalls calls;
-        calls.OpenNameless = Refused<const char*, int, mode_t>(EOPNOTSUPP);
-        calls.Rename = RenameRefusedAt(1, EIO);
-        const DxfExportResult result = s.ExportThrough(drawing, calls);
-        EXPECT_EQ(result.Outcome, DxfExportOutcome::Failed);
-        const std::string cause = std::strerror(EIO);
-        EXPECT_EQ(result.Message,
-                  english != 0 ? "The file " + drawing + " could not be written (the new file could not take the old "
-                                                         "one's place: " + cause + ")."
-                               : "Impossibile scrivere il file " + drawing + " (il file nuovo non ha potuto prendere "
-                                                                             "il posto del vecchio: " + cause +
-                                     ").\nOperazione annullata!");
-        EXPECT_EQ(ReadBytes(drawing), "the drawing that stood here");
-        EXPECT_EQ(ReadBytes(list), "an earlier list");
-        EXPECT_THAT(FilesIn(folder / ""), ElementsAre("P.DXF", "P.TXT"));
+// An export whose drawing failed at a step past making it says that step and its cause, and
+// changes nothing: its name refused on a disk without nameless files, or its text refused the disk.
+// A refused permission there is no folder's.
+TEST(NewSalvaDXF, AFailedStepIsNamedWithItsCause) {
+    const struct {
+        const char* Case;
+        std::function<void(CommitCalls&)> Refuse;
+        int Cause;
+        const char *English, *Italian;  // the step, as the message words it
+    } cases[] = {
+        {"the rename on a disk without nameless files",
+         [](CommitCalls& calls) {
+             calls.OpenNameless = Refused<const char*, int, mode_t>(EOPNOTSUPP);
+             calls.Rename = RenameRefusedAt(1, EIO);
+         },
+         EIO, "the new file could not take the old one's place", "il file nuovo non ha potuto prendere il posto del vecchio"},
+        {"a permission refused to the flush", [](CommitCalls& calls) { calls.Sync = Refused<int>(EACCES); }, EACCES,
+         "its text did not reach the disk", "il testo non ha raggiunto il disco"},
+    };
+    for (const auto& c : cases) {
+        for (int32_t english : {0, 1}) {
+            SCOPED_TRACE(c.Case);
+            ScratchFolder folder("dxf-export-step");
+            const auto [drawing, list] = PlantEarlierPair(folder);
+            ExportSession s;
+            s.shell.Languages.UiLanguage = english;
+            CommitCalls calls;
+            c.Refuse(calls);
+            const DxfExportResult result = s.ExportThrough(drawing, calls);
+            EXPECT_EQ(result.Outcome, DxfExportOutcome::Failed);
+            const std::string cause = std::strerror(c.Cause);
+            EXPECT_EQ(result.Message, english != 0 ? "The file " + drawing + " could not be written (" + c.English +
+                                                         ": " + cause + ")."
+                                                   : "Impossibile scrivere il file " + drawing + " (" + c.Italian +
+                                                         ": " + cause + ").\nOperazione annullata!");
+            EXPECT_EQ(ReadBytes(drawing), "the drawing that stood here");
+            EXPECT_EQ(ReadBytes(list), "an earlier list");
+            EXPECT_THAT(FilesIn(folder / ""), ElementsAre("P.DXF", "P.TXT"));
+        }
     }
 }
 
@@ -700,28 +716,4 @@ TEST(NewSalvaDXF, ALinkToADeckMadeDuringTheExportIsRefusedAtTheCommit) {
     EXPECT_TRUE(result.ReplacedFiles.empty());
     EXPECT_EQ(ReadBytes(d.floor1), ReadBytes(Frame));
     EXPECT_THAT(d.folder.Names(), ElementsAre("ARCHIMPA.AI0", "FLOOR1.CRP", "FLOOR2.CRP", "OUT.DXF"));
-}
-
-// A permission refused once the new file is made, to its text or to its flush, is no folder's: the
-// message says the step and its cause, not that the folder may not be used.
-TEST(NewSalvaDXF, APermissionRefusedToTheTextIsNotBlamedOnTheFolder) {
-    for (int32_t english : {0, 1}) {
-        ScratchFolder folder("dxf-export-flush-refused");
-        const auto [drawing, list] = PlantEarlierPair(folder);
-        ExportSession s;
-        s.shell.Languages.UiLanguage = english;
-        CommitCalls calls;
-        calls.Sync = Refused<int>(EACCES);
-        const DxfExportResult result = s.ExportThrough(drawing, calls);
-        EXPECT_EQ(result.Outcome, DxfExportOutcome::Failed);
-        const std::string cause = std::strerror(EACCES);
-        EXPECT_EQ(result.Message, english != 0 ? "The file " + drawing + " could not be written (its text did not "
-                                                                          "reach the disk: " + cause + ")."
-                                               : "Impossibile scrivere il file " + drawing + " (il testo non ha "
-                                                                                             "raggiunto il disco: " +
-                                                     cause + ").\nOperazione annullata!");
-        EXPECT_EQ(ReadBytes(drawing), "the drawing that stood here");
-        EXPECT_EQ(ReadBytes(list), "an earlier list");
-        EXPECT_THAT(FilesIn(folder / ""), ElementsAre("P.DXF", "P.TXT"));
-    }
 }
