@@ -141,7 +141,7 @@ SaveOutcome Salva(DocumentContext c, const std::string& title) {
     const std::string chosen = c.platform.dialogs.SaveFile(request);
     if (chosen.empty()) return SaveOutcome::Declined;
     // Refused before the question on the archive beside it, which would be this very file.
-    if (SaveRefusedOverArchive(chosen, s.shell.Languages, c.platform.messages)) return SaveOutcome::Failed;
+    if (SaveRefusedOverArchive(chosen, s, c.platform.messages)) return SaveOutcome::Failed;
     const SaveAsArchive archive = CheckArchiveForSaveAs(s, c.platform.messages, chosen);
     if (!archive.Proceed) return SaveOutcome::Declined;
     // The document takes the new name only once the deck is there: a failed write leaves it

@@ -83,8 +83,9 @@ const char* StandingThere(ArchiveThere there) {
 // has none; where anything else stands at its name, nothing is saved, since the saved deck could
 // not be opened there.
 bool SaveDeck(HeadlessDeck& document, const std::string& path) {
-    if (ArchiveRefusal(path)) {
-        std::cerr << "crpdump: " << path << " was not saved: " << (IsArchiveName(path) ? "it" : ReplacedFileName(path))
+    if (SaveRefusal(path, document)) {
+        const std::string end = ReplacedFileName(path);
+        std::cerr << "crpdump: " << path << " was not saved: " << (IsArchiveName(path) || end == path ? "it" : end)
                   << " is a section archive, which the decks of its folder are read with\n";
         return false;
     }

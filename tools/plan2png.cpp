@@ -8,7 +8,8 @@
 //   --zoom-in N    N steps of the window's zoom-in command applied to the fitted view
 //   --time N       draws the plan N times and prints the median redraw as its last line
 // Exit status 0 when the picture was written, 1 when the deck did not load or the picture could
-// not be written (a file already there then stays as it was), 2 for a wrong command line.
+// not be written (a file already there then stays as it was), 2 for a wrong command line. No
+// picture is written over a deck's data file or a section archive, nor under a name kept for them.
 #include <QApplication>
 #include <QBuffer>
 #include <QByteArray>
@@ -21,10 +22,12 @@
 #include <iostream>
 #include <limits>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "drawing/LayerDefaults.h"
 #include "drawing/PlanDriver.h"
+#include "model/files/DeckFiles.h"
 #include "model/files/WholeFiles.h"
 #include "model/geometry/ViewTransforms.h"
 #include "platform/headless/RecordingCanvas.h"
@@ -51,6 +54,24 @@ constexpr const char* UsageText =
     "  --zoom-in N N steps of the window's zoom-in command applied to the fitted view\n"
     "  --time N    draw the plan N times after the load and print the median redraw in\n"
     "              milliseconds as the last line (\"redraw median 12.3 ms\")\n";
+
+// Why the picture may not take the name `png`, said as a line of its own; empty where it may.
+std::string PictureRefusal(const std::string& png, const InvolvedDecks& decks) {
+    const std::error_code refusal = DeckFileRefusal(png, decks);
+    const std::string end = ReplacedFileName(png);
+    if (refusal == WholeFileError::DeckDataFile)
+        return png + " is the data file of a deck: the picture was not written over it";
+    if (refusal == WholeFileError::SectionArchive)
+        return png + " is the section archive the decks of its folder are read with: the picture was not written "
+                     "over it";
+    if (refusal == WholeFileError::DataFileName)
+        return "the name " + (IsDataFileName(png) ? png : end) +
+               " ends in .CRP, which is kept for the decks' data files: the picture was not written";
+    if (refusal == WholeFileError::ArchiveName)
+        return "the name " + (IsArchiveName(png) ? png : end) +
+               " is kept for the section archive the decks of its folder are read with: the picture was not written";
+    return refusal ? png + ": " + refusal.message() + ": the picture was not written" : std::string();
+}
 
 int Usage() {
     std::cerr << UsageText;
@@ -177,6 +198,12 @@ int main(int argc, char** argv) {
         }
     }
     if (o.deck.empty() || o.png.empty()) return Usage();
+    // Refused before the deck loads: a user who thinks it draws two decks names the second here.
+    const InvolvedDecks decks{{o.deck}, {}};
+    if (const std::string refusal = PictureRefusal(o.png, decks); !refusal.empty()) {
+        std::cerr << "plan2png: " << refusal << "\n";
+        return 1;
+    }
 
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
@@ -213,7 +240,7 @@ int main(int argc, char** argv) {
     QBuffer buffer(&png);
     std::string reason = "the picture could not be encoded";
     if (!buffer.open(QIODevice::WriteOnly) || !canvas.Image().save(&buffer, "PNG") ||
-        !ReplaceWholeFile(o.png, png.toStdString(), reason)) {
+        !ReplaceWholeFile(o.png, png.toStdString(), reason, decks)) {
         std::cerr << "plan2png: could not write " << o.png << " (" << reason << ")\n";
         return 1;
     }

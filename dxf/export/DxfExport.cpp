@@ -47,11 +47,20 @@ std::string RefusingFolder(const std::string& path) {
     return error ? FolderOf(ReplacedFileName(path)) : FolderOf(end.lexically_normal());
 }
 
+// The name that bears a kept name, `isKept` says: the one given, or else the end of its links.
+std::string NameRefused(const std::string& path, bool (*isKept)(const std::string&)) {
+    return isKept(path) ? path : ReplacedFileName(path);
+}
+
 // A file of the export that could not be written, said in the user's terms: a refused permission is
 // the folder's only where the step that met it made or named a file there.
 ExportFailure WriteFailure(const std::error_code& error, const std::string& path, const LanguageFlags& languages,
                            FileStep step = FileStep::Check) {
     if (error == WholeFileError::DeckDataFile) return {UiText(DxfExportMessages::FileIsDataFile, languages, {path})};
+    if (error == WholeFileError::DataFileName)
+        return {UiText(DxfExportMessages::NameOfADataFile, languages, {NameRefused(path, IsDataFileName)})};
+    if (error == WholeFileError::ArchiveName)
+        return {UiText(DxfExportMessages::NameOfTheSectionArchive, languages, {NameRefused(path, IsArchiveName)})};
     if (error == WholeFileError::SectionArchive)
         return {UiText(DxfExportMessages::FileIsSectionArchive, languages, {path})};
     if (error == WholeFileError::StickyFolder)
@@ -76,9 +85,10 @@ std::string Joined(std::span<const WholeFileText> files) {
 }
 
 // Replaces the files together, the drawing first.
-void WriteExportFiles(std::span<const WholeFileText> files, const LanguageFlags& languages, const CommitCalls& calls) {
+void WriteExportFiles(std::span<const WholeFileText> files, const InvolvedDecks& decks, const LanguageFlags& languages,
+                      const CommitCalls& calls) {
     WholeFilesCommit commit;
-    if (ReplaceWholeFiles(files, commit, calls)) return;
+    if (ReplaceWholeFiles(files, commit, calls, ReadOnlyTarget::Refused, decks)) return;
     if (commit.Error == WholeFileError::OneFile)
         throw ExportFailure{UiText(DxfExportMessages::DrawingIsTakeoffList, languages, {files.front().Path})};
     if (commit.Replaced == 0) throw WriteFailure(commit.Error, files[commit.Failed].Path, languages, commit.Step);
@@ -158,9 +168,10 @@ DxfExportResult NewSalvaDXF(Session& session, Platform& platform, const std::vec
     const bool withList = session.dxf.TakeoffTextFile != 0;
     const std::vector<std::string> paths = {dxfPath, withList ? result.TakeoffTextPath : std::string()};
     // A deck, or the archive its folder's decks are read with, would be lost under the drawing.
+    const InvolvedDecks decks{dataFiles, {}};
     for (const std::string& path : paths) {
         if (path.empty()) continue;
-        if (const std::error_code refusal = DeckFileRefusal(path, dataFiles))
+        if (const std::error_code refusal = DeckFileRefusal(path, decks))
             return Fail(session, platform, std::move(result), WriteFailure(refusal, path, languages).Message);
     }
     // The list would take the drawing's place once both are committed, the drawing lost.
@@ -190,14 +201,10 @@ DxfExportResult NewSalvaDXF(Session& session, Platform& platform, const std::vec
         const std::string_view takeoff[] = {writer.TakeoffSpool};
         // The drawing and its take-off list change together or not at all, and neither where a link
         // was made to lead to a deck's file while the decks were drawn.
-        const auto refuseDeckFiles = [&dataFiles](const std::string& path) {
-            return [&dataFiles, path](const LinkEnd& end) { return DeckFileRefusal(path, end, dataFiles); };
-        };
         std::vector<WholeFileText> files = {
-            {dxfPath, {}, [&dxf](std::FILE* file, std::error_code& error) { return dxf.WriteTo(file, error); },
-             refuseDeckFiles(dxfPath)}};
-        if (withList) files.push_back({result.TakeoffTextPath, takeoff, nullptr, refuseDeckFiles(result.TakeoffTextPath)});
-        WriteExportFiles(files, languages, calls);
+            {dxfPath, {}, [&dxf](std::FILE* file, std::error_code& error) { return dxf.WriteTo(file, error); }}};
+        if (withList) files.push_back({result.TakeoffTextPath, takeoff});
+        WriteExportFiles(files, decks, languages, calls);
     } catch (const ExportFailure& failure) {
         result.ReplacedFiles = failure.Replaced;
         return Fail(session, platform, std::move(result), failure.Message);

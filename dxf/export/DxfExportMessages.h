@@ -29,6 +29,17 @@ inline constexpr Bilingual FileIsDataFile{
     "un altro nome.",
     "The file %1 is the data file of a deck: neither the DXF file nor the take-off list is written over it. Choose "
     "another name."};
+// Where nothing stands yet, only the name is kept.
+inline constexpr Bilingual NameOfADataFile{
+    "Il nome %1 termina in .CRP, riservato ai file dati degli impalcati: il file DXF e il file del computo non vi "
+    "vengono scritti. Scegliere un altro nome.",
+    "The name %1 ends in .CRP, which is kept for the decks' data files: neither the DXF file nor the take-off list is "
+    "written under it. Choose another name."};
+inline constexpr Bilingual NameOfTheSectionArchive{
+    "Il nome %1 è riservato all'archivio delle sezioni con cui si leggono gli impalcati della sua cartella: il file "
+    "DXF e il file del computo non vi vengono scritti. Scegliere un altro nome.",
+    "The name %1 is kept for the section archive the decks of its folder are read with: neither the DXF file nor the "
+    "take-off list is written under it. Choose another name."};
 inline constexpr Bilingual FileIsSectionArchive{
     "Il file %1 è l'archivio delle sezioni con cui si leggono gli impalcati della sua cartella: il file DXF e il file "
     "del computo non vi vengono scritti. Scegliere un altro nome.",

@@ -1,5 +1,7 @@
 #include "model/files/DeckFiles.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "model/common/FilePaths.h"
@@ -18,6 +20,44 @@ LinkEnd EndOf(const std::string& path) {
     return end;
 }
 
+// Whether `end` is where the links of the section archive's name in `folder` end. Nothing, or a
+// folder, standing at that name makes no archive of anything.
+bool IsArchiveOf(const std::string& folder, const LinkEnd& end) {
+    const std::string archive = ArchivePathIn(folder);
+    struct stat name {};
+    if (::lstat(archive.c_str(), &name) != 0) return false;
+    LinkEnd archiveEnd;
+    std::error_code error;
+    if (!FollowPath(archive, archiveEnd, error)) return false;
+    if (archiveEnd.Exists && S_ISDIR(archiveEnd.Status.st_mode)) return false;
+    return OneName(end, archiveEnd);
+}
+
+// Whether anything stands at `end`, letter case aside: a file system that ignores case takes the
+// spellings for one file.
+bool StandsThere(const LinkEnd& end) {
+    if (end.Exists) return true;
+    const std::string name = AsciiLowerCase(end.Name.filename().string());
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(FolderOf(end.Name), error), last; !error && entry != last;
+         entry.increment(error)) {
+        if (AsciiLowerCase(entry->path().filename().string()) == name) return true;
+    }
+    return false;
+}
+
+// A file standing at `end` is an archive; a free name only bears the archive's name.
+std::error_code ArchiveCause(const LinkEnd& end) {
+    return StandsThere(end) ? WholeFileError::SectionArchive : WholeFileError::ArchiveName;
+}
+
+// The refusal of the archive's name, and of the archives of the folders of `path` and `end`.
+std::error_code NamedOrBesideArchive(const std::string& path, const LinkEnd& end) {
+    if (IsArchiveName(path) || IsArchiveName(end.Name.string())) return ArchiveCause(end);
+    if (IsArchiveOf(FolderOf(path), end) || IsArchiveOf(FolderOf(end.Name), end)) return WholeFileError::SectionArchive;
+    return {};
+}
+
 }  // namespace
 
 bool IsDataFileName(const std::string& path) {
@@ -28,25 +68,39 @@ bool IsArchiveName(const std::string& path) {
     return AsciiLowerCase(std::filesystem::path(path).filename().string()) == AsciiLowerCase(ArchiveFileName);
 }
 
-std::error_code DeckFileRefusal(const std::string& path, const LinkEnd& end, std::span<const std::string> decks) {
-    if (const std::error_code refusal = ArchiveRefusal(path, end)) return refusal;
-    if (IsDataFileName(path) || IsDataFileName(end.Name.string())) return WholeFileError::DeckDataFile;
+std::error_code DeckFileRefusal(const std::string& path, const LinkEnd& end, const InvolvedDecks& decks) {
+    if (const std::error_code refusal = ArchiveRefusal(path, end, decks.ArchiveFolder)) return refusal;
+    if (IsDataFileName(path) || IsDataFileName(end.Name.string()))
+        return StandsThere(end) ? WholeFileError::DeckDataFile : WholeFileError::DataFileName;
     const std::string endName = end.Name.string();
-    for (const std::string& deck : decks) {
+    for (const std::string& deck : decks.DataFiles) {
         if (WouldBeOneFile(endName, deck)) return WholeFileError::DeckDataFile;
         // The archive a deck is read with lies beside the deck's name as given, as the load finds it.
-        if (WouldBeOneFile(endName, ArchivePathIn(GetParentFolder(deck)))) return WholeFileError::SectionArchive;
+        if (IsArchiveOf(GetParentFolder(deck), end)) return WholeFileError::SectionArchive;
     }
     return {};
 }
 
-std::error_code DeckFileRefusal(const std::string& path, std::span<const std::string> decks) {
+std::error_code DeckFileRefusal(const std::string& path, const InvolvedDecks& decks) {
     return DeckFileRefusal(path, EndOf(path), decks);
 }
 
-std::error_code ArchiveRefusal(const std::string& path, const LinkEnd& end) {
-    if (IsArchiveName(path) || IsArchiveName(end.Name.string())) return WholeFileError::SectionArchive;
+std::error_code ArchiveRefusal(const std::string& path, const LinkEnd& end, const std::string& archiveFolder) {
+    if (const std::error_code refusal = NamedOrBesideArchive(path, end)) return refusal;
+    if (!archiveFolder.empty() && IsArchiveOf(archiveFolder, end)) return WholeFileError::SectionArchive;
     return {};
 }
 
-std::error_code ArchiveRefusal(const std::string& path) { return ArchiveRefusal(path, EndOf(path)); }
+std::error_code ArchiveRefusal(const std::string& path, const std::string& archiveFolder) {
+    return ArchiveRefusal(path, EndOf(path), archiveFolder);
+}
+
+std::error_code WrittenFileRefusal(WrittenFile written, const std::string& path, const LinkEnd& end,
+                                   const InvolvedDecks& decks) {
+    return written == WrittenFile::DeckDataFile ? ArchiveRefusal(path, end, decks.ArchiveFolder)
+                                                : DeckFileRefusal(path, end, decks);
+}
+
+std::error_code WrittenFileRefusal(WrittenFile written, const std::string& path, const InvolvedDecks& decks) {
+    return WrittenFileRefusal(written, path, EndOf(path), decks);
+}

@@ -2,9 +2,9 @@
 // The files decks are read from: each deck's data file and the section archive beside it, which
 // every deck of that folder is read with. A drawing or a list written over one loses the deck; a
 // deck saved over an archive loses every deck of its folder.
-#include <span>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "model/files/ReplacementChecks.h"
 
@@ -13,16 +13,42 @@
 bool IsDataFileName(const std::string& path);
 bool IsArchiveName(const std::string& path);
 
-// Why the name `path` gives may not take a drawing or a list, given `end`, where its links end:
-// either is named as a data file or as a section archive, or `end` is one file with one of `decks`
-// or with the archive beside one. WholeFileError::DeckDataFile or WholeFileError::SectionArchive;
+// The decks a writer involves, whose files nothing it writes may take the place of.
+struct InvolvedDecks {
+    // Data files read or drawn, as given: each one, and the archive beside it as the load finds it.
+    std::vector<std::string> DataFiles;
+    // The folder the document's deck was read from, whose archive it is read with; empty while no
+    // deck is loaded.
+    std::string ArchiveFolder;
+};
+
+// What a writer writes: a deck's data file may stand where another deck's did, nothing else may.
+enum class WrittenFile { AnyFile, DeckDataFile };
+
+// Why the name `path` gives may not take a drawing, a list or a picture, given `end`, where its
+// links end: either is named as a data file or as a section archive; `end` is one file with one of
+// the decks involved; or it is where the links of the section archive's name end, in the folder of
+// the name given, in the folder of `end`, beside a deck involved or in its archive folder (a link
+// to nothing included; nothing or a folder standing at the archive's name refuses nothing).
+// WholeFileError::DeckDataFile or WholeFileError::SectionArchive where something stands at `end`
+// (letter case aside), WholeFileError::DataFileName or WholeFileError::ArchiveName where only the
+// name refuses it;
 // empty where none of these holds.
-std::error_code DeckFileRefusal(const std::string& path, const LinkEnd& end, std::span<const std::string> decks);
+std::error_code DeckFileRefusal(const std::string& path, const LinkEnd& end, const InvolvedDecks& decks = {});
 // As above, the links of `path` followed as they stand now.
-std::error_code DeckFileRefusal(const std::string& path, std::span<const std::string> decks);
+std::error_code DeckFileRefusal(const std::string& path, const InvolvedDecks& decks = {});
 
 // Why the name `path` gives may not take a deck, given `end`, where its links end: either is named
-// as a section archive. WholeFileError::SectionArchive, or empty.
-std::error_code ArchiveRefusal(const std::string& path, const LinkEnd& end);
+// as a section archive, or `end` is where the links of the section archive's name end, in the folder
+// of the name given, in the folder of `end` or in `archiveFolder` (see above).
+// WholeFileError::SectionArchive or WholeFileError::ArchiveName, or empty.
+std::error_code ArchiveRefusal(const std::string& path, const LinkEnd& end, const std::string& archiveFolder = {});
 // As above, the links of `path` followed as they stand now.
-std::error_code ArchiveRefusal(const std::string& path);
+std::error_code ArchiveRefusal(const std::string& path, const std::string& archiveFolder = {});
+
+// The refusal of a writer that writes `written` for the decks it involves: every deck file for any
+// file, only the archives for a data file, since a deck may be saved over another.
+std::error_code WrittenFileRefusal(WrittenFile written, const std::string& path, const LinkEnd& end,
+                                   const InvolvedDecks& decks);
+// As above, the links of `path` followed as they stand now.
+std::error_code WrittenFileRefusal(WrittenFile written, const std::string& path, const InvolvedDecks& decks = {});

@@ -20,6 +20,8 @@ public:
             case WholeFileError::AppendOnlyFolder: return "its folder is append-only";
             case WholeFileError::DeckDataFile: return "the file is a deck's data file";
             case WholeFileError::SectionArchive: return "the file is a section archive";
+            case WholeFileError::DataFileName: return "the name is kept for the decks' data files";
+            case WholeFileError::ArchiveName: return "the name is kept for the section archive";
         }
         return "unknown error";
     }

@@ -18,6 +18,8 @@ enum class WholeFileError {
     AppendOnlyFolder,  // its folder has the append-only attribute
     DeckDataFile,      // the file is a deck's data file, which a drawing or a list would destroy
     SectionArchive,    // the file is a section archive, which the decks of its folder are read with
+    DataFileName,      // nothing stands there, but the name ends in ".CRP", kept for the decks' data files
+    ArchiveName,       // nothing stands there, but the name is the one kept for the section archive
 };
 const std::error_category& WholeFileCategory();
 std::error_code make_error_code(WholeFileError error);

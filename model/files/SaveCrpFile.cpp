@@ -43,6 +43,14 @@ void WriteSessionText(DataFileWriter& writer, const Session& session) {
                  CurrentFileVersion, CurrentDrawingDataVersion);
 }
 
+// The deck the document holds, whose archive a save must not take the place of.
+InvolvedDecks DecksOfTheDocument(const Session& session) {
+    const DocumentState& document = session.shell.Document;
+    if (!document.DeckLoaded) return {};
+    // A deck read by its bare name was read with the archive of the working folder.
+    return {{}, document.ArchiveFolder.empty() ? std::string(".") : document.ArchiveFolder};
+}
+
 }  // namespace
 
 std::string FormatCrpText(const Model& model, const ConstDeckOptions& options, int32_t fileVersion,
@@ -66,9 +74,13 @@ TextDigest SessionTextDigest(const Session& session) {
     return digest.Digest();
 }
 
-bool SaveRefusedOverArchive(const std::string& path, const LanguageFlags& languages, MessageBoxes& messages) {
-    if (!ArchiveRefusal(path)) return false;
-    ShowSaveOverArchive(path, languages, messages);
+std::error_code SaveRefusal(const std::string& path, const Session& session) {
+    return WrittenFileRefusal(WrittenFile::DeckDataFile, path, DecksOfTheDocument(session));
+}
+
+bool SaveRefusedOverArchive(const std::string& path, const Session& session, MessageBoxes& messages) {
+    if (!SaveRefusal(path, session)) return false;
+    ShowSaveOverArchive(path, session.shell.Languages, messages);
     return true;
 }
 
@@ -80,7 +92,7 @@ bool IsReadOnlyFile(const std::string& path) {
 SaveOutcome WriteCrpFile(const std::string& path, Session& session, Platform& platform) {
     session.shell.CanvasPointer = PointerCrosshair;
     const LanguageFlags& languages = session.shell.Languages;
-    if (SaveRefusedOverArchive(path, languages, platform.messages)) return SaveOutcome::Failed;
+    if (SaveRefusedOverArchive(path, session, platform.messages)) return SaveOutcome::Failed;
 
     // The old file keeps its mode throughout: a refused save leaves it read-only, and the new file
     // takes its bits, read-only as it was.
@@ -94,11 +106,11 @@ SaveOutcome WriteCrpFile(const std::string& path, Session& session, Platform& pl
 
     const std::string_view pieces[] = {text};
     // Checked again as the links stand at the commit.
-    const WholeFileText file[] = {
-        {path, pieces, nullptr, [&path](const LinkEnd& end) { return ArchiveRefusal(path, end); }}};
+    const WholeFileText file[] = {{path, pieces, nullptr, WrittenFile::DeckDataFile}};
     WholeFilesCommit commit;
-    if (!ReplaceWholeFiles(file, commit, {}, readOnly)) {
-        if (commit.Error == WholeFileError::SectionArchive) ShowSaveOverArchive(path, languages, platform.messages);
+    if (!ReplaceWholeFiles(file, commit, {}, readOnly, DecksOfTheDocument(session))) {
+        if (commit.Error == WholeFileError::SectionArchive || commit.Error == WholeFileError::ArchiveName)
+            ShowSaveOverArchive(path, languages, platform.messages);
         else ShowSaveFailed(path, StepAndCause(commit.Step, commit.Error, languages), languages, platform);
         return SaveOutcome::Failed;
     }

@@ -7,6 +7,7 @@
 // only after the user has answered Yes.
 #include <cstdint>
 #include <string>
+#include <system_error>
 
 #include "model/Session.h"
 #include "platform/Platform.h"
@@ -30,9 +31,12 @@ TextDigest SessionTextDigest(const Session& session);
 // True when no one may write the file: the read-only attribute of this platform.
 bool IsReadOnlyFile(const std::string& path);
 
-// Whether a deck may not be saved at `path`, since it, or the end of its links, is a section
-// archive: the user is told so. Checked again by the save itself.
-bool SaveRefusedOverArchive(const std::string& path, const LanguageFlags& languages, MessageBoxes& messages);
+// Why `session`'s deck may not be saved at `path`: it, or the end of its links, is a section archive
+// (see ArchiveRefusal, with the archive folder of the deck while one is loaded). Empty where it may.
+std::error_code SaveRefusal(const std::string& path, const Session& session);
+// Whether a deck may not be saved at `path` (see SaveRefusal): the user is told so. Checked again
+// by the save itself.
+bool SaveRefusedOverArchive(const std::string& path, const Session& session, MessageBoxes& messages);
 
 enum class SaveOutcome {
     Written,

@@ -32,15 +32,17 @@ int RenameTo(const CommitCalls& calls, const char* from, const char* to) {
 
 // Follows each of the commit's targets to the file it ends at, as the renames will meet it, and
 // checks it; no two may be one file. False, with the cause in `commit`.
-bool ResolveTargets(std::span<const WholeFileText> files, ReadOnlyTarget readOnly, std::vector<LinkEnd>& ends,
-                    WholeFilesCommit& commit) {
+bool ResolveTargets(std::span<const WholeFileText> files, ReadOnlyTarget readOnly, const InvolvedDecks& decks,
+                    std::vector<LinkEnd>& ends, WholeFilesCommit& commit) {
     ends.assign(files.size(), {});
     commit.Step = FileStep::Check;
     for (commit.Failed = 0; commit.Failed < files.size(); ++commit.Failed) {
         const size_t i = commit.Failed;
         if (!FollowPath(files[i].Path, ends[i], commit.Error)) return false;
-        commit.Error = RefusalAt(ends[i], ::geteuid(), readOnly);
-        if (!commit.Error && files[i].Refuse) commit.Error = files[i].Refuse(ends[i]);
+        // A deck or an archive is refused before any other cause: what stands there matters more
+        // than whether it could be written.
+        commit.Error = WrittenFileRefusal(files[i].Written, files[i].Path, ends[i], decks);
+        if (!commit.Error) commit.Error = RefusalAt(ends[i], ::geteuid(), readOnly);
         if (commit.Error) return false;
         for (size_t earlier = 0; earlier < i; ++earlier) {
             if (OneName(ends[earlier], ends[i])) {
@@ -98,9 +100,9 @@ private:
 // Commits temporary files whose texts are whole on the disk, each to the target of the file at the
 // same index: see ReplaceWholeFiles.
 bool CommitWhole(std::span<TemporaryFile> temporaries, std::span<const WholeFileText> files, const CommitCalls& calls,
-                 ReadOnlyTarget readOnly, WholeFilesCommit& commit) {
+                 ReadOnlyTarget readOnly, const InvolvedDecks& decks, WholeFilesCommit& commit) {
     std::vector<LinkEnd> ends;
-    if (!ResolveTargets(files, readOnly, ends, commit)) return false;
+    if (!ResolveTargets(files, readOnly, decks, ends, commit)) return false;
     const HeldTargets held(ends);
     commit.Step = FileStep::Name;
     for (commit.Failed = 0; commit.Failed < temporaries.size(); ++commit.Failed) {
@@ -135,7 +137,7 @@ bool CommitWhole(std::span<TemporaryFile> temporaries, std::span<const WholeFile
 bool CommitTemporary(TemporaryFile& temporary, std::error_code& error) {
     const WholeFileText file[] = {{temporary.Target, {}}};
     WholeFilesCommit commit;
-    if (PutOnDisk(temporary.File, error) && CommitWhole({&temporary, 1}, file, {}, ReadOnlyTarget::Refused, commit))
+    if (PutOnDisk(temporary.File, error) && CommitWhole({&temporary, 1}, file, {}, ReadOnlyTarget::Refused, {}, commit))
         return true;
     if (commit.Error) error = commit.Error;
     Discard(temporary);
@@ -195,19 +197,22 @@ bool ReplaceWholeFile(const std::string& path, const std::string& text, std::err
     return ReplaceWholeFile(path, pieces, error);
 }
 
-bool ReplaceWholeFile(const std::string& path, const std::string& text, std::string& reason) {
-    std::error_code error;
-    if (ReplaceWholeFile(path, text, error)) return true;
-    reason = error.message();
+bool ReplaceWholeFile(const std::string& path, const std::string& text, std::string& reason,
+                      const InvolvedDecks& decks) {
+    const std::string_view pieces[] = {text};
+    const WholeFileText file[] = {{path, pieces}};
+    WholeFilesCommit commit;
+    if (ReplaceWholeFiles(file, commit, {}, ReadOnlyTarget::Refused, decks)) return true;
+    reason = commit.Error.message();
     return false;
 }
 
 bool ReplaceWholeFiles(std::span<const WholeFileText> files, WholeFilesCommit& commit, const CommitCalls& calls,
-                       ReadOnlyTarget readOnly) {
+                       ReadOnlyTarget readOnly, const InvolvedDecks& decks) {
     commit = {};
     // Nothing is written for a commit that a target would refuse.
     std::vector<LinkEnd> ends;
-    if (!ResolveTargets(files, readOnly, ends, commit)) return false;
+    if (!ResolveTargets(files, readOnly, decks, ends, commit)) return false;
     // Files not yet renamed are removed with their temporary files when this returns.
     std::vector<TemporaryFile> temporaries(files.size());
     for (commit.Failed = 0; commit.Failed < files.size(); ++commit.Failed) {
@@ -229,7 +234,7 @@ bool ReplaceWholeFiles(std::span<const WholeFileText> files, WholeFilesCommit& c
         commit.Step = FileStep::Flush;
         if (!SyncFile(calls, ::fileno(temporary.File), error)) return false;
     }
-    return CommitWhole(temporaries, files, calls, readOnly, commit);
+    return CommitWhole(temporaries, files, calls, readOnly, decks, commit);
 }
 
 bool ReplaceWholeFiles(std::span<const WholeFileText> files, std::error_code& error, size_t& failed) {

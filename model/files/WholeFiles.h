@@ -8,6 +8,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "model/files/DeckFiles.h"
 #include "model/files/FileCalls.h"
 #include "model/files/FileErrors.h"
 #include "model/files/NewFiles.h"
@@ -29,8 +30,9 @@ bool CommitTemporary(TemporaryFile& temporary, std::error_code& error);
 // text goes to a temporary file beside it, reaches the disk, and only then takes the old file's
 // name. A link keeps pointing where it did: the file it points to is replaced. False, with the
 // reason in `reason`, when anything failed (a read-only file is refused); the old file is then
-// untouched and nothing is left beside it.
-bool ReplaceWholeFile(const std::string& path, const std::string& text, std::string& reason);
+// untouched and nothing is left beside it. Nothing is written over a deck's file (see ReplaceWholeFiles).
+bool ReplaceWholeFile(const std::string& path, const std::string& text, std::string& reason,
+                      const InvolvedDecks& decks = {});
 // As above, with the cause as an error code, for callers that tell causes apart.
 bool ReplaceWholeFile(const std::string& path, const std::string& text, std::error_code& error);
 // As above, the text given as pieces written one after the other, so that a text put together
@@ -52,9 +54,9 @@ struct WholeFileText {
     std::string Path;
     std::span<const std::string_view> Pieces;
     std::function<bool(std::FILE* file, std::error_code& error)> Write = nullptr;
-    // What else refuses the file a target, given the end of the links of Path: checked with the
-    // target's own checks, before anything is written and again before the renames.
-    std::function<std::error_code(const LinkEnd& end)> Refuse = nullptr;
+    // A deck's data file may take the place of another deck; any other file none (see
+    // WrittenFileRefusal).
+    WrittenFile Written = WrittenFile::AnyFile;
 };
 // How a commit of several files ended.
 struct WholeFilesCommit {
@@ -72,7 +74,10 @@ struct WholeFilesCommit {
 // lets it, so that a power cut does not undo a commit reported done. False, with the cause in `commit`, when one could not be written: none of them
 // has changed then, short of a rename refused after the first ones, which `Replaced` tells.
 // `readOnly` says whether a read-only target may be replaced (by a file read-only in turn).
+// No target may be a deck's data file or a section archive, nor a file of `decks`, the decks the
+// writer involves (see WrittenFileRefusal): refused with the other checks, first and again before
+// the renames, whatever the caller checked before.
 bool ReplaceWholeFiles(std::span<const WholeFileText> files, WholeFilesCommit& commit, const CommitCalls& calls = {},
-                       ReadOnlyTarget readOnly = ReadOnlyTarget::Refused);
+                       ReadOnlyTarget readOnly = ReadOnlyTarget::Refused, const InvolvedDecks& decks = {});
 // As above, for callers that need only the cause and the file it concerns.
 bool ReplaceWholeFiles(std::span<const WholeFileText> files, std::error_code& error, size_t& failed);

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "tests/support/DeckSession.h"
+#include "tests/support/DrawingAndListCases.h"
 #include "tests/support/FileLock.h"
 #include "tests/support/RefusedCalls.h"
 
@@ -32,9 +33,17 @@ mode_t ModeOf(const std::string& path) {
     return status.st_mode & 07777;
 }
 
-std::string Replace(const std::string& path, const std::string& text) {
-    std::string reason;
-    return ReplaceWholeFile(path, text, reason) ? "" : reason.empty() ? "failed without a reason" : reason;
+// The text written to `path` as a writer of `written` writes it; the cause where it failed.
+std::string Replace(const std::string& path, const std::string& text, WrittenFile written = WrittenFile::AnyFile) {
+    const std::string_view pieces[] = {text};
+    const WholeFileText file[] = {{path, pieces, nullptr, written}};
+    WholeFilesCommit commit;
+    if (ReplaceWholeFiles(file, commit)) return "";
+    return commit.Error ? commit.Error.message() : "failed without a reason";
+}
+// A deck saved: the only writer a data file may be replaced by.
+std::string SaveDeck(const std::string& path, const std::string& text) {
+    return Replace(path, text, WrittenFile::DeckDataFile);
 }
 
 // The process's file-creation mask for the life of the object.
@@ -96,7 +105,7 @@ TEST(ReplaceWholeFile, ANamePlantedWhereTheTemporaryFileWentIsNeverWrittenThroug
     ASSERT_TRUE(WriteWholeFile(unrelated, "somebody else's file"));
     fs::create_symlink(unrelated, target + ".~tmp");
 
-    EXPECT_EQ(Replace(target, "new deck"), "");
+    EXPECT_EQ(SaveDeck(target, "new deck"), "");
     EXPECT_EQ(FileText(unrelated), "somebody else's file");
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(target)));
     EXPECT_EQ(FileText(target), "new deck");
@@ -115,7 +124,7 @@ TEST(ReplaceWholeFile, ALinkStaysALinkAndTheFileItEndsAtIsReplacedInItsOwnFolder
     fs::create_symlink("../decks/P.CRP", scratch / "links/middle");
     fs::create_symlink("middle", scratch / "links/P.CRP");
 
-    EXPECT_EQ(Replace(scratch / "links/P.CRP", "new deck"), "");
+    EXPECT_EQ(SaveDeck(scratch / "links/P.CRP", "new deck"), "");
     EXPECT_EQ(fs::read_symlink(scratch / "links/P.CRP"), "middle");
     EXPECT_EQ(fs::read_symlink(scratch / "links/middle"), "../decks/P.CRP");
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(real)));
@@ -126,13 +135,13 @@ TEST(ReplaceWholeFile, ALinkStaysALinkAndTheFileItEndsAtIsReplacedInItsOwnFolder
 
     // A link to nothing yet makes the file it names.
     fs::create_symlink("../decks/NEW.CRP", scratch / "links/NEW.CRP");
-    EXPECT_EQ(Replace(scratch / "links/NEW.CRP", "a new deck"), "");
+    EXPECT_EQ(SaveDeck(scratch / "links/NEW.CRP", "a new deck"), "");
     EXPECT_TRUE(fs::is_symlink(fs::symlink_status(scratch / "links/NEW.CRP")));
     EXPECT_EQ(FileText(scratch / "decks/NEW.CRP"), "a new deck");
 
     // A loop of links is refused.
     fs::create_symlink("LOOP.CRP", scratch / "links/LOOP.CRP");
-    EXPECT_NE(Replace(scratch / "links/LOOP.CRP", "x"), "");
+    EXPECT_NE(SaveDeck(scratch / "links/LOOP.CRP", "x"), "");
 }
 
 TEST(ReplaceWholeFile, TheReplacedFileKeepsItsPermissionBitsAndANewOneTakesTheUsualOnes) {
@@ -191,11 +200,11 @@ TEST(ReplaceWholeFile, WhatCannotBeReplacedIsRefusedUntouchedAndNothingIsLeftBes
     ScratchFolder scratch("whole-read-only");
     ASSERT_TRUE(WriteWholeFile(scratch / "R.CRP", "kept"));
     ::chmod((scratch / "R.CRP").c_str(), 0444);
-    EXPECT_EQ(Replace(scratch / "R.CRP", "new"), "the file is read-only");
+    EXPECT_EQ(SaveDeck(scratch / "R.CRP", "new"), "the file is read-only");
     EXPECT_EQ(ModeOf(scratch / "R.CRP"), 0444u);
 
     // No folder to make the file in.
-    EXPECT_NE(Replace(scratch / "missing/R.CRP", "new"), "");
+    EXPECT_NE(SaveDeck(scratch / "missing/R.CRP", "new"), "");
     EXPECT_THAT(scratch.Names(), ElementsAre("R.CRP"));
 }
 
@@ -442,6 +451,93 @@ TEST(ReplaceWholeFiles, TargetsThatWouldBeOneFileAreRefusedBeforeAnyIsNamed) {
         EXPECT_EQ(commit.Replaced, 0u) << c.name;
         EXPECT_EQ(FileText(pair.drawing), "old drawing") << c.name;
         EXPECT_THAT(pair.folder.Names(), ElementsAre("P.DXF", "P.TXT")) << c.name;
+    }
+}
+
+// Whatever its writer checked before, no file takes the place of a deck or of a section archive:
+// any file is refused every deck file and a name kept for one, a deck saved only the archives. The
+// decks the writer involves count with their archives; so does the archive of the folder the
+// document's deck was read from. Checked again at the commit, as the names stand then.
+TEST(ReplaceWholeFiles, NoFileTakesTheDeckFilesPlaceButADeckSavedOverAnother) {
+    enum class When { Before, WhileWritten };
+    struct Case {
+        const char* Name;
+        const char* Target;  // in the scratch folder
+        std::function<void(const ScratchFolder&)> Plant;
+        InvolvedDecks Decks;  // folders under the scratch folder
+        std::error_code AnyFile, DataFile;  // the refusals of either writer
+        When Planted = When::Before;
+    };
+    const auto link = [](const char* name, const char* to) {
+        return [=](const ScratchFolder& f) { fs::create_symlink(to, f / name); };
+    };
+    const std::error_code none;
+    const Case cases[] = {
+        {"a deck", "d/P.CRP", nullptr, {}, WholeFileError::DeckDataFile, none},
+        {"a new name of a deck", "d/NEW.crp", nullptr, {}, WholeFileError::DataFileName, none},
+        {"the archive", "d/ARCHIMPA.AI0", nullptr, {}, WholeFileError::SectionArchive, WholeFileError::SectionArchive},
+        {"the archive's name where none is", "e/archimpa.ai0", nullptr, {}, WholeFileError::ArchiveName,
+         WholeFileError::ArchiveName},
+        {"a link to the archive", "d/OUT", link("d/OUT", "ARCHIMPA.AI0"), {}, WholeFileError::SectionArchive,
+         WholeFileError::SectionArchive},
+        {"a deck involved named otherwise", "d/PLAN.DAT", nullptr, {{"d/PLAN.DAT"}, {}},
+         WholeFileError::DeckDataFile, none},
+        {"the file the archive's name links to", "e/SEC.BIN", link("e/ARCHIMPA.AI0", "SEC.BIN"), {},
+         WholeFileError::SectionArchive, WholeFileError::SectionArchive},
+        {"a link to the file the archive's name links to, elsewhere", "d/OUT",
+         [](const ScratchFolder& f) {
+             fs::create_symlink("SEC.BIN", f / "e/ARCHIMPA.AI0");
+             fs::create_symlink("../e/SEC.BIN", f / "d/OUT");
+         },
+         {}, WholeFileError::SectionArchive, WholeFileError::SectionArchive},
+        {"the file the archive's name links to, in the document's archive folder", "d/SEC.BIN",
+         link("e/ARCHIMPA.AI0", "../d/SEC.BIN"), {{}, "e"}, WholeFileError::SectionArchive,
+         WholeFileError::SectionArchive},
+        {"the same, no deck loaded", "d/SEC.BIN", link("e/ARCHIMPA.AI0", "../d/SEC.BIN"), {}, none, none},
+        {"a folder at the archive's name", "e/SEC.BIN",
+         [](const ScratchFolder& f) { fs::create_directory(f / "e/ARCHIMPA.AI0"); }, {}, none, none},
+        {"a hard link to a deck", "d/OUT", [](const ScratchFolder& f) { fs::create_hard_link(f / "d/P.CRP", f / "d/OUT"); },
+         {}, none, none},
+        {"a link to a deck made while the text is written", "d/OUT", link("d/OUT", "P.CRP"), {},
+         WholeFileError::DeckDataFile, none, When::WhileWritten},
+        {"a link to the archive made while the text is written", "d/OUT", link("d/OUT", "ARCHIMPA.AI0"), {},
+         WholeFileError::SectionArchive, WholeFileError::SectionArchive, When::WhileWritten},
+    };
+    for (const Case& c : cases) {
+        for (const WrittenFile written : {WrittenFile::AnyFile, WrittenFile::DeckDataFile}) {
+            SCOPED_TRACE(std::string(c.Name) + (written == WrittenFile::AnyFile ? ", any file" : ", a deck saved"));
+            ScratchFolder scratch("whole-deck-files");
+            fs::create_directory(scratch / "d");
+            fs::create_directory(scratch / "e");
+            ASSERT_TRUE(WriteWholeFile(scratch / "d/P.CRP", "a deck"));
+            ASSERT_TRUE(WriteWholeFile(scratch / "d/ARCHIMPA.AI0", "an archive"));
+            ASSERT_TRUE(WriteWholeFile(scratch / "e/SEC.BIN", "an archive kept under another name"));
+            if (c.Plant && c.Planted == When::Before) c.Plant(scratch);
+            InvolvedDecks decks = c.Decks;
+            for (std::string& deck : decks.DataFiles) deck = scratch / deck;
+            if (!decks.ArchiveFolder.empty()) decks.ArchiveFolder = scratch / decks.ArchiveFolder;
+            const std::string target = scratch / c.Target;
+            const WholeFileText file[] = {{target, {}, [&](std::FILE* out, std::error_code&) {
+                                               if (c.Plant && c.Planted == When::WhileWritten) c.Plant(scratch);
+                                               return std::fputs("new", out) >= 0;
+                                           }, written}};
+            const auto before = FolderState(scratch / "d");
+            WholeFilesCommit commit;
+            const std::error_code expected = written == WrittenFile::AnyFile ? c.AnyFile : c.DataFile;
+            EXPECT_EQ(ReplaceWholeFiles(file, commit, {}, ReadOnlyTarget::Refused, decks), !expected);
+            EXPECT_EQ(commit.Error, expected) << commit.Error.message();
+            if (expected) {
+                EXPECT_EQ(commit.Step, FileStep::Check);
+                EXPECT_EQ(FileText(scratch / "d/P.CRP"), "a deck");
+                EXPECT_EQ(FileText(scratch / "d/ARCHIMPA.AI0"), "an archive");
+                EXPECT_EQ(FileText(scratch / "e/SEC.BIN"), "an archive kept under another name");
+                if (c.Planted == When::Before) {
+                    EXPECT_EQ(FolderState(scratch / "d"), before);
+                }
+            } else {
+                EXPECT_EQ(FileText(target), "new");
+            }
+        }
     }
 }
 

@@ -693,6 +693,26 @@ TEST_F(DocumentFlowsTest, SaveAsOntoASectionArchiveIsRefusedAndStopsTheFlowThatA
     EXPECT_EQ(deck_.messages.Shown()[1].Text, refusal(archive));
     EXPECT_TRUE(FileText(archive) == archiveText);
     EXPECT_TRUE(DocumentChanged(deck_));
+
+    // The archive of a folder whose archive differs from the deck's, and the file behind the archive's
+    // link of a folder: refused without the question on the archive there.
+    const std::string otherArchive = folder_ / "telaio/ARCHIMPA.AI0", otherText = FileText(otherArchive);
+    fs::create_directories(folder_ / "linked");
+    Copy(DeckFixture("fresh-frame/ARCHIMPA.AI0"), "linked/SEC.BIN");
+    fs::create_symlink("SEC.BIN", folder_ / "linked/ARCHIMPA.AI0");
+    const std::string behindTheLink = folder_ / "linked/SEC.BIN";
+    deck_.shell.Document.CurrentFile = Demo();
+    for (const std::string& chosen : {otherArchive, behindTheLink}) {
+        SCOPED_TRACE(chosen);
+        Forget();
+        deck_.dialogs.ScriptPaths({chosen});
+        SaveAsCommand(Context());
+        ASSERT_EQ(deck_.messages.Shown().size(), 1u) << deck_.Messages();
+        EXPECT_EQ(deck_.messages.Shown()[0].Text, refusal(chosen));
+        EXPECT_EQ(deck_.shell.Document.CurrentFile, Demo());
+    }
+    EXPECT_TRUE(FileText(otherArchive) == otherText);
+    EXPECT_TRUE(FileText(behindTheLink) == FileText(DeckFixture("fresh-frame/ARCHIMPA.AI0")));
 }
 
 // The close question comes exactly when a save would write something else than the deck loaded

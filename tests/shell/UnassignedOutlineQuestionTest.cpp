@@ -179,6 +179,7 @@ TEST_F(UnassignedOutlineQuestionTest, TheCloseAsksBeforeTheSaveQuestion) {
 
         EXPECT_EQ(CloseDocumentFlow(Context()), c.Decision);
         EXPECT_EQ(Asked(), c.Asked);
+        ASSERT_FALSE(deck_.messages.Shown().empty()) << "nothing was asked";
         EXPECT_EQ(deck_.messages.Shown()[0].Buttons, MsgButtons::YesNoCancel);
         // Yes closes the panel and shows the plan with the slab's new outline before the save question.
         EXPECT_EQ(deck_.editor.VertexPanel.VertexPanelMode == 0, c.Assigned);
@@ -274,7 +275,7 @@ TEST_F(UnassignedOutlineQuestionTest, TheDxfOutputAsksFirst) {
             exportedPoint = deck_.model.FloorSlabOutline[0][0];
         });
         EXPECT_EQ(exported, answer == MsgAnswer::Yes);
-        ASSERT_FALSE(Asked().empty());
+        ASSERT_FALSE(Asked().empty()) << "nothing was asked";
         EXPECT_EQ(Asked()[0], Question);
         if (exported) {
             EXPECT_EQ(deck_.model.PlanNodes[static_cast<size_t>(exportedPoint)].X, MovedX);
@@ -328,6 +329,7 @@ TEST_F(UnassignedOutlineQuestionTest, APickOfTheRepeatedToolAsksFirst) {
 
             Click(LeftButton, c.Picked);
             EXPECT_EQ(Asked(), std::vector<std::string>{Question});
+            ASSERT_FALSE(deck_.messages.Shown().empty()) << "nothing was asked";
             const ShownMessage& asked = deck_.messages.Shown()[0];
             EXPECT_EQ(asked.Title, "Attenzione!");
             EXPECT_EQ(asked.Buttons, MsgButtons::YesNoCancel);

@@ -91,7 +91,9 @@ protected:
 }  // namespace
 
 // Twice an export large enough to spool, then the deck saved beside it: the stick holds the
-// drawing, the list, the deck and its archive, and nothing else.
+// drawing, the list, the deck and its archive, and nothing else. It checks what the stick is left
+// with and that the deck opens again; a spool read back through the descriptor that wrote it goes
+// unnoticed here (ASpoolGivesBackATailOfAFewBytesWhole catches that).
 TEST_F(FatStick, ExportsTwiceAndSavesWithItsArchiveLeavingOnlyTheirFiles) {
     ScratchFolder decks("fat-stick-deck");
     const GeneratedDeck deck = WriteGeneratedDeck(decks / "", 20, 20);
@@ -142,11 +144,12 @@ TEST_F(FatStick, ASpoolGivesBackATailOfAFewBytesWhole) {
     EXPECT_EQ(FileText(local / "COPY"), head + tail);
 }
 
-// A spool's scratch file on the stick is read back whole: the FAT driver gives back zeros for the
-// end of a write that stopped inside a block when it is read through the descriptor that wrote it.
-// Exports in both dialects whose spools drain in pieces ending anywhere in a block (small drains,
-// and many copies of the demo deck at the usual one) give the bytes of the same export on a local
-// disk.
+// Exports onto the stick in both dialects, many copies of the demo deck, give the bytes of the same
+// export on a local disk, at small drains ending anywhere in a block and at the usual one. The FAT
+// driver gives back zeros for the end of a write that stopped inside a block when it is read
+// through the descriptor that wrote it; only the usual drain's runs have been seen to notice a
+// spool read back that way here (the small drains pass either way, the stick's state flushed by
+// the drawing's temporary file), and the spool test above is the one that catches it for sure.
 TEST_F(FatStick, AnExportGivesTheBytesOfTheSameExportOnALocalDisk) {
     ScratchFolder local("fat-stick-local");
     const std::vector<std::string> decks(30, std::string(DRAVO_EXAMPLES) + "/frame/DEMO.CRP");

@@ -624,7 +624,7 @@ struct DeckFolder {
 // their names or where their links end: the export is refused before any deck loads and nothing
 // changes. A second name of the deck made by a hard link is only a name, which the drawing takes.
 TEST(NewSalvaDXF, ADrawingOrListOverADeckOrItsArchiveIsRefusedAndNothingChanges) {
-    enum class Refusal { None, DataFile, Archive };
+    enum class Refusal { None, DataFile, Archive, DataFileName, ArchiveName };
     struct Case {
         const char* Name;
         const char* Drawing;  // in the decks' folder
@@ -638,7 +638,9 @@ TEST(NewSalvaDXF, ADrawingOrListOverADeckOrItsArchiveIsRefusedAndNothingChanges)
     };
     const Case cases[] = {
         {"another deck taken for the drawing's name", "FLOOR1.CRP", {"FLOOR2.CRP"}, nullptr, Refusal::DataFile},
-        {"a new name of a data file, letter case aside", "NEW.crp", {"FLOOR2.CRP"}, nullptr, Refusal::DataFile},
+        {"a new name of a data file, letter case aside", "NEW.crp", {"FLOOR2.CRP"}, nullptr, Refusal::DataFileName},
+        {"a link to a new name of a data file", "OUT.DXF", {"FLOOR2.CRP"}, link("OUT.DXF", "NEW.CRP"),
+         Refusal::DataFileName, "NEW.CRP"},
         {"the deck drawn", "FLOOR2.CRP", {"FLOOR2.CRP"}, nullptr, Refusal::DataFile},
         {"a link to the deck drawn", "OUT.DXF", {"FLOOR2.CRP"}, link("OUT.DXF", "FLOOR2.CRP"), Refusal::DataFile},
         {"a deck named otherwise", "PLAN.DAT", {"PLAN.DAT"},
@@ -655,6 +657,15 @@ TEST(NewSalvaDXF, ADrawingOrListOverADeckOrItsArchiveIsRefusedAndNothingChanges)
              fs::copy_file(d.archive, d.folder / "other/SECTIONS");
              fs::create_symlink("SECTIONS", d.folder / "other/ARCHIMPA.AI0");
              fs::create_symlink("other/SECTIONS", d.folder / "OUT.DXF");
+         },
+         Refusal::Archive},
+        {"the archive's name in a folder without one", "empty/ARCHIMPA.AI0", {"FLOOR2.CRP"},
+         [](const DeckFolder& d) { fs::create_directory(d.folder / "empty"); }, Refusal::ArchiveName},
+        {"the file behind the archive's link of a folder no deck drawn lies in", "b/SEC.BIN", {"FLOOR2.CRP"},
+         [](const DeckFolder& d) {
+             fs::create_directory(d.folder / "b");
+             fs::copy_file(d.archive, d.folder / "b/SEC.BIN");
+             fs::create_symlink("SEC.BIN", d.folder / "b/ARCHIMPA.AI0");
          },
          Refusal::Archive},
         {"a hard link to the deck", "OUT.DXF", {"FLOOR2.CRP"},
@@ -679,10 +690,11 @@ TEST(NewSalvaDXF, ADrawingOrListOverADeckOrItsArchiveIsRefusedAndNothingChanges)
             continue;
         }
         const std::string named = c.Named ? d.folder / c.Named : drawing;
-        const std::string expected =
-            UiText(c.Refused == Refusal::DataFile ? DxfExportMessages::FileIsDataFile
-                                                  : DxfExportMessages::FileIsSectionArchive,
-                   s.shell.Languages, {named});
+        const Bilingual& text = c.Refused == Refusal::DataFile       ? DxfExportMessages::FileIsDataFile
+                                : c.Refused == Refusal::Archive      ? DxfExportMessages::FileIsSectionArchive
+                                : c.Refused == Refusal::DataFileName ? DxfExportMessages::NameOfADataFile
+                                                                     : DxfExportMessages::NameOfTheSectionArchive;
+        const std::string expected = UiText(text, s.shell.Languages, {named});
         EXPECT_EQ(result.Outcome, DxfExportOutcome::Failed);
         EXPECT_EQ(result.Message, expected);
         EXPECT_EQ(s.Messages(), GetWarningTitle(s.shell.Languages) + " | " + expected + "\n");
@@ -690,7 +702,7 @@ TEST(NewSalvaDXF, ADrawingOrListOverADeckOrItsArchiveIsRefusedAndNothingChanges)
         EXPECT_EQ(FolderState(d.folder / ""), before);
 
         // The same refusal without the list, where the drawing itself is the deck's file.
-        if (c.Named) continue;
+        if (c.Named && c.Refused != Refusal::DataFileName) continue;
         s.options.TakeoffTextFile = 0;
         EXPECT_EQ(s.Export(decks, drawing).Message, expected);
         EXPECT_EQ(FolderState(d.folder / ""), before);
