@@ -1,4 +1,3 @@
-#include "model/files/WholeFiles.h"
 #include "bench/DeckGenerator.h"
 
 #include <cmath>
@@ -7,6 +6,7 @@
 #include <vector>
 
 #include "model/files/DataFileWriter.h"
+#include "tests/support/FixtureFiles.h"
 
 namespace {
 

@@ -30,6 +30,7 @@
 #include "dxf/output/DxfPlanPass.h"
 #include "model/files/WholeFiles.h"
 #include "shell/HeadlessDeck.h"
+#include "tests/support/FixtureFiles.h"
 
 namespace {
 

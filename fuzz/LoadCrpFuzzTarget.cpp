@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "model/files/WholeFiles.h"
+#include "tests/support/FixtureFiles.h"
 #include "model/files/DataFileWriter.h"
 #include "shell/HeadlessDeck.h"
 

@@ -90,8 +90,6 @@ FileDescriptor OpenNameless(const std::string& folder, int access, mode_t mode, 
     return {};
 }
 
-bool MakesNamelessFiles(const std::string& folder) { return static_cast<bool>(OpenNameless(folder, O_RDWR, OwnerOnly)); }
-
 TemporaryFile::TemporaryFile(TemporaryFile&& other) noexcept
     : File(std::exchange(other.File, nullptr)), Path(std::exchange(other.Path, {})), Target(std::move(other.Target)) {}
 

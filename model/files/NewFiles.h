@@ -39,10 +39,6 @@ enum class NewName {
 FileDescriptor OpenNewNamed(const std::string& base, NewName choice, int access, mode_t mode, std::string& name,
                             std::error_code& error);
 
-// Whether temporary files made in `folder` have no name until their text is whole: the file
-// system makes nameless files and the process's own list of open files can name them.
-bool MakesNamelessFiles(const std::string& folder);
-
 // A new file, open for writing, beside the file it is to replace. Closed and removed when it goes
 // out of scope without having been committed.
 struct TemporaryFile {

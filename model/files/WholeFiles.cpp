@@ -177,15 +177,6 @@ bool ReadWholeFile(const std::string& path, std::string& text) {
     }
 }
 
-bool WriteWholeFile(const std::string& path, const std::string& text) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) return false;
-    std::error_code error;
-    const std::string_view pieces[] = {text};
-    const bool written = WritePieces(file, pieces, error);
-    return std::fclose(file) == 0 && written;
-}
-
 bool ReplaceWholeFile(const std::string& path, std::span<const std::string_view> pieces, std::error_code& error) {
     const WholeFileText file[] = {{path, pieces}};
     size_t failed = 0;

@@ -18,9 +18,6 @@
 // deck could be.
 bool ReadWholeFile(const std::string& path, std::string& text);
 
-// Writes `text` to `path` byte for byte; false when the file cannot be written.
-bool WriteWholeFile(const std::string& path, const std::string& text);
-
 // Puts what was written to the temporary file on the disk, checks its target again as it stands
 // now, gives a nameless file a new name of its own beside it and then the name of the target.
 // False, with the cause, when it could not: the temporary file is removed and the target untouched.

@@ -10,6 +10,7 @@
 
 #include "model/files/WholeFiles.h"
 #include "model/files/DataFileReader.h"
+#include "tests/support/FixtureFiles.h"
 #include "tools/ModelDump.h"
 #include "shell/HeadlessDeck.h"
 
