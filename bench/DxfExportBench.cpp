@@ -158,10 +158,9 @@ void BM_WriteFileFromSpools(benchmark::State& state) {
         state.ResumeTiming();
         const DxfFileParts file = DxfFileFor(writer, deck.drawing, deck.dxf);
         const WholeFileText whole[] = {
-            {deck.Out(), {}, [&file](std::FILE* out, std::error_code& error) { return file.WriteTo(out, error); }}};
-        std::error_code error;
-        size_t failed = 0;
-        if (!ReplaceWholeFiles(whole, error, failed)) state.SkipWithError(error.message().c_str());
+            {deck.Out(), {}, [&file](FileOut& out, std::error_code& error) { return file.WriteTo(out, error); }}};
+        WholeFilesCommit commit;
+        if (!ReplaceWholeFiles(whole, commit)) state.SkipWithError(commit.Error.message().c_str());
         bytes = static_cast<size_t>(std::filesystem::file_size(deck.Out()));
     }
     ReportRates(state, EntityCount(drawn.EntitySpool), bytes);

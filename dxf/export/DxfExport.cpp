@@ -133,6 +133,86 @@ DxfExportResult Fail(Session& session, Platform& platform, DxfExportResult resul
     return result;
 }
 
+// The files an export writes and the decks they may not take the place of.
+struct ExportTargets {
+    std::string Drawing;
+    std::string List;  // empty without the take-off list
+    InvolvedDecks Decks;
+};
+
+// Whether the export may go on to draw: something selected, a drawing named, and neither the
+// drawing nor its list refused (a deck's file, one file for both, or a file that may not be
+// replaced), each checked before any deck loads so that nothing is drawn in vain. Where it may
+// not, `result` says why and the user was told.
+bool ExportMayDraw(Session& session, Platform& platform, const std::vector<std::string>& dataFiles,
+                   const std::string& dxfPath, DxfExportResult& result) {
+    const LanguageFlags& languages = session.shell.Languages;
+    if (dataFiles.empty()) {
+        result.Outcome = DxfExportOutcome::NothingSelected;
+        result.Message = UiText(DxfExportMessages::NoDataFiles, languages);
+        ShowWarning(platform, languages, result.Message);
+        return false;
+    }
+    if (dxfPath.empty()) {
+        result.Outcome = DxfExportOutcome::Cancelled;
+        return false;
+    }
+    result.TakeoffTextPath = TakeoffTextPathOf(dxfPath);
+    const bool withList = session.dxf.TakeoffTextFile != 0;
+    const std::vector<std::string> paths = {dxfPath, withList ? result.TakeoffTextPath : std::string()};
+    const auto refuse = [&](std::string message) {
+        result = Fail(session, platform, std::move(result), std::move(message));
+        return false;
+    };
+    // A deck, or the archive its folder's decks are read with, would be lost under the drawing.
+    const InvolvedDecks decks{dataFiles, {}};
+    for (const std::string& path : paths) {
+        if (path.empty()) continue;
+        if (const std::error_code refusal = DeckFileRefusal(path, decks))
+            return refuse(WriteFailure(refusal, path, languages).Message);
+    }
+    // The list would take the drawing's place once both are committed, the drawing lost.
+    if (withList && WouldBeOneFile(dxfPath, result.TakeoffTextPath))
+        return refuse(UiText(DxfExportMessages::DrawingIsTakeoffList, languages, {dxfPath}));
+    // What would refuse a file its new text is told before any deck is drawn (the commit checks
+    // again at its end).
+    for (const std::string& path : paths) {
+        if (path.empty()) continue;
+        if (const std::error_code refusal = ReplacementRefusal(path))
+            return refuse(WriteFailure(refusal, path, languages).Message);
+    }
+    return true;
+}
+
+// The decks drawn side by side: the writer state, whose records go to scratch files beside the
+// drawing as they come, so that memory holds little of them whatever the size of the decks.
+struct DrawnDecks {
+    DrawnDecks(const std::string& dxfPath, const ExportStandIns& standIns)
+        : entities(dxfPath, DrainBytes(standIns), standIns.Calls), blocks(dxfPath, DrainBytes(standIns), standIns.Calls) {
+        InitDxfHandles(writer);
+        AttachDxfSpoolFiles(writer, entities, blocks);
+    }
+    static size_t DrainBytes(const ExportStandIns& standIns) {
+        return standIns.DrainBytes != 0 ? standIns.DrainBytes : DxfSpoolFile::DefaultDrainBytes;
+    }
+
+    DxfWriterState writer;
+    DxfSpoolFile entities, blocks;
+};
+
+// Writes the DXF file of the decks drawn and its take-off list, committed together: both change or
+// neither does, and neither where a link was made to lead to a deck's file while the decks were
+// drawn.
+void CommitDrawingAndList(Session& session, DrawnDecks& drawn, const ExportTargets& targets,
+                          const CommitCalls& calls) {
+    const DxfFileParts dxf = DxfFileFor(drawn.writer, session.drawing, session.dxf);
+    const std::string_view takeoff[] = {drawn.writer.TakeoffSpool};
+    std::vector<WholeFileText> files = {
+        {targets.Drawing, {}, [&dxf](FileOut& out, std::error_code& error) { return dxf.WriteTo(out, error); }}};
+    if (!targets.List.empty()) files.push_back({targets.List, takeoff});
+    WriteExportFiles(files, targets.Decks, session.shell.Languages, calls);
+}
+
 }  // namespace
 
 void SetDxfScaleFactors(DxfOptions& options) {
@@ -149,70 +229,30 @@ std::string TakeoffTextPathOf(const std::string& dxfPath) {
 
 DxfExportResult NewSalvaDXF(Session& session, Platform& platform, const std::vector<std::string>& dataFiles,
                             const std::string& dxfPath, const DxfOptions& options, WhenNoDeckLoads whenNoDeckLoads,
-                            const CommitCalls& calls, size_t drainBytes) {
+                            const ExportStandIns& standIns) {
     session.dxf = options;
     DerivePillarTopLayer(session.drawing);
-    const LanguageFlags& languages = session.shell.Languages;
     DxfExportResult result;
-    if (dataFiles.empty()) {
-        result.Outcome = DxfExportOutcome::NothingSelected;
-        result.Message = UiText(DxfExportMessages::NoDataFiles, languages);
-        ShowWarning(platform, languages, result.Message);
-        return result;
-    }
-    if (dxfPath.empty()) {
-        result.Outcome = DxfExportOutcome::Cancelled;
-        return result;
-    }
-    result.TakeoffTextPath = TakeoffTextPathOf(dxfPath);
-    const bool withList = session.dxf.TakeoffTextFile != 0;
-    const std::vector<std::string> paths = {dxfPath, withList ? result.TakeoffTextPath : std::string()};
-    // A deck, or the archive its folder's decks are read with, would be lost under the drawing.
-    const InvolvedDecks decks{dataFiles, {}};
-    for (const std::string& path : paths) {
-        if (path.empty()) continue;
-        if (const std::error_code refusal = DeckFileRefusal(path, decks))
-            return Fail(session, platform, std::move(result), WriteFailure(refusal, path, languages).Message);
-    }
-    // The list would take the drawing's place once both are committed, the drawing lost.
-    if (withList && WouldBeOneFile(dxfPath, result.TakeoffTextPath))
-        return Fail(session, platform, std::move(result),
-                    UiText(DxfExportMessages::DrawingIsTakeoffList, languages, {dxfPath}));
-    // What would refuse a file its new text is told before any deck is drawn (the commit checks
-    // again at its end).
-    for (const std::string& path : paths) {
-        if (path.empty()) continue;
-        if (const std::error_code refusal = ReplacementRefusal(path))
-            return Fail(session, platform, std::move(result), WriteFailure(refusal, path, languages).Message);
-    }
+    if (!ExportMayDraw(session, platform, dataFiles, dxfPath, result)) return result;
+    const ExportTargets targets{dxfPath, session.dxf.TakeoffTextFile != 0 ? result.TakeoffTextPath : std::string(),
+                                {dataFiles, {}}};
     try {
-        DxfWriterState writer;
-        InitDxfHandles(writer);
-        // The records drawn go to scratch files beside the drawing as they come, so that memory
-        // holds little of them whatever the size of the decks.
-        DxfSpoolFile entities(dxfPath, drainBytes), blocks(dxfPath, drainBytes);
-        AttachDxfSpoolFiles(writer, entities, blocks);
-        NewFileDXF(session, platform, dataFiles, writer, result);
+        DrawnDecks drawn(dxfPath, standIns);
+        NewFileDXF(session, platform, dataFiles, drawn.writer, result);
         if (result.DecksDrawn == 0 && whenNoDeckLoads == WhenNoDeckLoads::WriteNothing) {
             result.Outcome = DxfExportOutcome::NoDeckLoaded;
             return result;
         }
-        const DxfFileParts dxf = DxfFileFor(writer, session.drawing, session.dxf);
-        const std::string_view takeoff[] = {writer.TakeoffSpool};
-        // The drawing and its take-off list change together or not at all, and neither where a link
-        // was made to lead to a deck's file while the decks were drawn.
-        std::vector<WholeFileText> files = {
-            {dxfPath, {}, [&dxf](std::FILE* file, std::error_code& error) { return dxf.WriteTo(file, error); }}};
-        if (withList) files.push_back({result.TakeoffTextPath, takeoff});
-        WriteExportFiles(files, decks, languages, calls);
+        CommitDrawingAndList(session, drawn, targets, standIns.Calls);
     } catch (const ExportFailure& failure) {
         result.ReplacedFiles = failure.Replaced;
         return Fail(session, platform, std::move(result), failure.Message);
     } catch (const DxfSpoolError& error) {
+        const LanguageFlags& languages = session.shell.Languages;
         return Fail(session, platform, std::move(result), WriteFailure(error.code(), dxfPath, languages, error.Step).Message);
     } catch (const std::exception& error) {
-        return Fail(session, platform, std::move(result), UiText(DxfExportMessages::ExportStopped, languages,
-                                                                 {error.what()}));
+        return Fail(session, platform, std::move(result), UiText(DxfExportMessages::ExportStopped,
+                                                                 session.shell.Languages, {error.what()}));
     }
     result.Outcome = DxfExportOutcome::Written;
     return result;

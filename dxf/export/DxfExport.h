@@ -10,8 +10,8 @@
 // refused after the drawing's went through leaves the new drawing beside the old list; the message
 // then says so.
 // The entity and block records drawn go to scratch files beside the DXF file as they come; the
-// DXF file is written from them to a temporary name, and it and its take-off list take their names
-// only once both are whole. No scratch or temporary file outlives the export.
+// DXF file is written from them, and it and its take-off list are one replacement (see
+// WholeFiles.h). No scratch or temporary file outlives the export.
 //
 // The model keeps the last deck that loaded; putting the user's document back is the caller's.
 #include <cstddef>
@@ -19,9 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "dxf/writers/DxfSpoolFile.h"
 #include "model/Session.h"
-#include "model/files/WholeFiles.h"
+#include "model/files/FileCalls.h"
 #include "platform/Platform.h"
 #include "state/DxfOptions.h"
 
@@ -56,14 +55,20 @@ std::string TakeoffTextPathOf(const std::string& dxfPath);
 // script nothing.
 enum class WhenNoDeckLoads { WriteEmptyDrawing, WriteNothing };
 
+// What only a test changes in an export: the system calls its files are made and written with,
+// and the size at which the spools drain into their scratch files (0: the spools' own).
+struct ExportStandIns {
+    CommitCalls Calls = SystemCalls();
+    size_t DrainBytes = 0;
+};
+
 // Exports `dataFiles` (paths of data files, in drawing order) to `dxfPath` with `options`, which
 // become the session's DXF options; the layer table is the session's, with row 24 made to follow
 // row 2 first. Messages go to `platform`'s message boxes. An export whose drawing or list would
 // be written over a deck's data file or a section archive (see DeckFileRefusal), or, with the
 // take-off list asked for, whose drawing and list would be one file (see WouldBeOneFile), fails
-// before any deck loads. `calls` stand in for the system's in the files' commit where given;
-// `drainBytes` is the size at which the spools drain into their scratch files.
+// before any deck loads.
 DxfExportResult NewSalvaDXF(Session& session, Platform& platform, const std::vector<std::string>& dataFiles,
                             const std::string& dxfPath, const DxfOptions& options,
                             WhenNoDeckLoads whenNoDeckLoads = WhenNoDeckLoads::WriteEmptyDrawing,
-                            const CommitCalls& calls = {}, size_t drainBytes = DxfSpoolFile::DefaultDrainBytes);
+                            const ExportStandIns& standIns = {});

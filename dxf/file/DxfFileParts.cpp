@@ -1,18 +1,6 @@
 #include "dxf/file/DxfFileParts.h"
 
-#include <cerrno>
 #include <string_view>
-
-namespace {
-
-bool Write(std::FILE* file, std::string_view text, std::error_code& error) {
-    errno = 0;
-    if (std::fwrite(text.data(), 1, text.size(), file) == text.size()) return true;
-    error = {errno != 0 ? errno : EIO, std::generic_category()};
-    return false;
-}
-
-}  // namespace
 
 std::string& DxfFileParts::Text() {
     if (parts_.empty() || parts_.back().Spool) parts_.push_back({});
@@ -27,10 +15,10 @@ void DxfFileParts::Spool(const std::string& spool, const DxfSpoolFile* file) {
 
 void DxfFileParts::Prepend(std::string text) { parts_.insert(parts_.begin(), Part{std::move(text)}); }
 
-bool DxfFileParts::WriteTo(std::FILE* file, std::error_code& error) const {
+bool DxfFileParts::WriteTo(FileOut& out, std::error_code& error) const {
     for (const Part& p : parts_) {
-        if (p.File && !p.File->CopyTo(file, error)) return false;
-        if (!Write(file, p.Spool ? *p.Spool : p.Text, error)) return false;
+        if (p.File && !p.File->CopyTo(out, error)) return false;
+        if (!out.Write(p.Spool ? *p.Spool : p.Text, error)) return false;
     }
     return true;
 }

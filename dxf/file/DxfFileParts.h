@@ -3,7 +3,6 @@
 // them, the spools of the drawing pass, referred to rather than copied (they run to tens of
 // megabytes), each with the file it has drained into, if any. The parts refer to the spools and
 // their files, which must outlive them.
-#include <cstdio>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -20,8 +19,8 @@ public:
     // A text that goes in front of every part (the head of a DXF 2000 file, written last).
     void Prepend(std::string text);
 
-    // Writes the parts one after the other into `file`. False, with the cause, when it failed.
-    bool WriteTo(std::FILE* file, std::error_code& error) const;
+    // Writes the parts one after the other into `out`. False, with the cause, when it failed.
+    bool WriteTo(FileOut& out, std::error_code& error) const;
     // The whole file as one text; throws std::system_error when a spool file cannot be read.
     std::string Joined() const;
 

@@ -65,10 +65,10 @@ void DxfSpoolFile::Drain() {
     std::swap(capacity_, writingCapacity_);
     const std::string_view text(writing_.get(), used_);
     used_ = 0;
-    pendingWrite_ = std::async(std::launch::async, [descriptor = ::fileno(file_.File), text] {
+    pendingWrite_ = std::async(std::launch::async, [this, descriptor = file_.File.get(), text] {
         std::error_code failure;
         errno = 0;
-        if (!WriteAll(descriptor, text, failure)) throw DxfSpoolError(failure, FileStep::Write);
+        if (!WriteAll(calls_, descriptor, text, failure)) throw DxfSpoolError(failure, FileStep::Write);
     });
 }
 
@@ -78,7 +78,7 @@ bool DxfSpoolFile::EndsLine() const {
     return beforeLast == '\r' && buffer_[used_ - 1] == '\n';
 }
 
-bool DxfSpoolFile::CopyTo(std::FILE* out, std::error_code& error) const {
+bool DxfSpoolFile::CopyTo(FileOut& out, std::error_code& error) const {
     try {
         WaitForWriting();
     } catch (const DxfSpoolError& failure) {
@@ -86,22 +86,15 @@ bool DxfSpoolFile::CopyTo(std::FILE* out, std::error_code& error) const {
         return false;
     }
     if (drained_ > 0) {
-        errno = 0;
-        if (std::fflush(out) != 0) {
-            error = LastError();
-            return false;
-        }
-        const int to = ::fileno(out);
+        if (!out.Flush(error)) return false;
+        const int to = out.Descriptor();
         const FileDescriptor reading = OpenAgainForReading(file_, error);
         if (!reading || !CopyBytes(reading.get(), to, drained_, error)) return false;
         // The disk starts on the records copied while the rest is written, so that the commit's
         // flush waits less; only a hint, whose failure the flush itself reports.
         ::sync_file_range(to, 0, 0, SYNC_FILE_RANGE_WRITE);
     }
-    errno = 0;
-    if (used_ == 0 || std::fwrite(buffer_.get(), 1, used_, out) == used_) return true;
-    error = LastError();
-    return false;
+    return out.Write(std::string_view(buffer_.get(), used_), error);
 }
 
 bool DxfSpoolFile::AppendTo(std::string& text, std::error_code& error) const {

@@ -8,7 +8,6 @@
 // it ends (elsewhere it is removed by its name when this goes); the DXF file then copies it in
 // place of the spool, read through a descriptor of its own (see OpenAgainForReading).
 #include <cstdint>
-#include <cstdio>
 #include <future>
 #include <memory>
 #include <string>
@@ -18,6 +17,7 @@
 #include "dxf/writers/DxfWriterState.h"
 #include "model/files/FileCalls.h"
 #include "model/files/FileErrors.h"
+#include "model/files/FileWrites.h"
 #include "model/files/NewFiles.h"
 
 // A spool that could not go to its file: the cause is the system's, met at `Step` (the scratch
@@ -33,9 +33,10 @@ public:
     // enough to stay in the processor's cache while it fills.
     static constexpr size_t DefaultDrainBytes = size_t{1} << 20;
 
-    // `calls` stand in for the system's where given, for the making of the scratch file.
-    explicit DxfSpoolFile(std::string dxfPath, size_t drainBytes = DefaultDrainBytes, CommitCalls calls = {})
-        : dxfPath_(std::move(dxfPath)), drainBytes_(drainBytes), calls_(std::move(calls)) {}
+    // `calls` are the system calls that make and write the scratch file (see WholeFiles.h).
+    explicit DxfSpoolFile(std::string dxfPath, size_t drainBytes = DefaultDrainBytes,
+                          const CommitCalls& calls = SystemCalls())
+        : dxfPath_(std::move(dxfPath)), drainBytes_(drainBytes), calls_(calls) {}
     DxfSpoolFile(const DxfSpoolFile&) = delete;
     DxfSpoolFile& operator=(const DxfSpoolFile&) = delete;
 
@@ -62,9 +63,9 @@ public:
     // Whether what was written ends a line (true when nothing was).
     bool EndsLine() const;
 
-    // Writes every byte written so far at the current position of `out`. False, with the cause,
-    // when it failed.
-    bool CopyTo(std::FILE* out, std::error_code& error) const;
+    // Writes every byte written so far after what `out` was given. False, with the cause, when it
+    // failed.
+    bool CopyTo(FileOut& out, std::error_code& error) const;
     // Appends every byte written so far to `text`.
     bool AppendTo(std::string& text, std::error_code& error) const;
 

@@ -52,9 +52,10 @@ bool ArchiveFits(const ArchiveAlong& archive) {
     return archive.There == ArchiveThere::Nothing || archive.There == ArchiveThere::DecksArchive;
 }
 
-bool PlaceArchiveAlong(const ArchiveAlong& archive, const std::string& savedTo, std::error_code& error) {
+bool PlaceArchiveAlong(const ArchiveAlong& archive, const std::string& savedTo, std::error_code& error,
+                       const CommitCalls& calls) {
     error.clear();
     if (!archive.CopyNeeded) return true;
     if (!archive.DeckArchiveRead) return false;
-    return CreateFileWhereFree(GetParentFolder(savedTo), ArchiveFileName, archive.DeckArchive, error);
+    return CreateFileWhereFree(GetParentFolder(savedTo), ArchiveFileName, archive.DeckArchive, error, calls);
 }

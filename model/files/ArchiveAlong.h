@@ -5,6 +5,8 @@
 #include <string>
 #include <system_error>
 
+#include "model/files/FileCalls.h"
+
 // What stands at the archive's name in the folder the deck is saved to.
 enum class ArchiveThere {
     Nothing,        // the name is free: the deck's archive goes there
@@ -38,4 +40,5 @@ bool ArchiveFits(const ArchiveAlong& archive);
 // check found nothing there, never over or through anything that stands there meanwhile. False
 // when it could not be, with the cause in `error` (none where the deck's own archive could not be
 // read).
-bool PlaceArchiveAlong(const ArchiveAlong& archive, const std::string& savedTo, std::error_code& error);
+bool PlaceArchiveAlong(const ArchiveAlong& archive, const std::string& savedTo, std::error_code& error,
+                       const CommitCalls& calls = SystemCalls());

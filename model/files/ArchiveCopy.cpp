@@ -16,16 +16,12 @@
 
 namespace {
 
-bool WriteWhole(int file, std::string_view bytes, std::error_code& error) {
-    return WriteAll(file, bytes, error) && PutOnDisk(file, error);
-}
-
 // Closed before it takes its name: a file system through FUSE may keep writing an open file's entry
 // where its old name was.
 bool CreateUnderTemporaryName(const std::string& target, std::string_view bytes, const CommitCalls& calls,
                               std::error_code& error) {
     std::string temporary;
-    if (!WriteNewFileAs(target, NewName::SuffixedAlways, bytes, temporary, error)) return false;
+    if (!WriteNewFileAs(target, NewName::SuffixedAlways, bytes, temporary, error, calls)) return false;
     if (TakeNameWhereFree(temporary, target, calls, error)) return true;
     ::unlink(temporary.c_str());
     return false;
@@ -39,6 +35,7 @@ bool CreateFileWhereFree(const std::string& folder, const std::string& name, std
                          std::error_code& error, const CommitCalls& calls) {
     error.clear();
     const std::string where = folder.empty() ? "." : folder;
+    // Nothing is made in what is no folder.
     const FileDescriptor directory(::open(where.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!directory) {
         error = LastError();
@@ -47,10 +44,10 @@ bool CreateFileWhereFree(const std::string& folder, const std::string& name, std
     const std::string target = PathInFolder(where, name);
     // The new name itself goes on the disk too; the file is whole and named whatever that says.
     if (const FileDescriptor nameless = OpenNameless(where, O_WRONLY, 0666, calls)) {
-        if (!WriteWhole(nameless.get(), bytes, error)) return false;
+        if (!WriteAll(calls, nameless.get(), bytes, error) || !PutOnDisk(calls, nameless.get(), error)) return false;
         errno = 0;
-        if (LinkName(calls, nameless.get(), target.c_str()) == 0) {
-            ::fsync(directory.get());
+        if (calls.Link(nameless.get(), target.c_str()) == 0) {
+            calls.SyncFolder(where.c_str());
             return true;
         }
         // A taken name is final; a link refused by a security profile or across mounts says nothing
@@ -61,6 +58,6 @@ bool CreateFileWhereFree(const std::string& folder, const std::string& name, std
         }
     }
     if (!CreateUnderTemporaryName(target, bytes, calls, error)) return false;
-    ::fsync(directory.get());
+    calls.SyncFolder(where.c_str());
     return true;
 }

@@ -27,20 +27,18 @@ bool CopyFile(int from, int to, std::error_code& error) {
 // place.
 bool NameThroughCopy(TemporaryFile& temporary, const CommitCalls& calls, std::error_code& error) {
     struct stat status {};
-    if (::fstat(::fileno(temporary.File), &status) != 0) {
+    if (::fstat(temporary.File.get(), &status) != 0) {
         error = LastError();
         return false;
     }
     TemporaryFile copy;
     std::string name;
-    FileDescriptor descriptor =
+    copy.File =
         OpenNewNamed(temporary.Target, NewName::SuffixedAlways, O_WRONLY, status.st_mode & PermissionBits, name, error);
-    if (!descriptor) return false;
+    if (!copy.File) return false;
     copy.Path = name;
     copy.Target = temporary.Target;
-    if (!Adopt(std::move(descriptor), "wb", copy, error) ||
-        !GiveMode(calls, ::fileno(copy.File), status.st_mode & PermissionBits, error))
-        return false;
+    if (!GiveMode(calls, copy.File.get(), status.st_mode & PermissionBits, error)) return false;
     // Read as every written file is read back, through a descriptor of its own; where a target
     // nobody may read passed its bits on, through the one that wrote it, which reads right on the
     // local file systems that make nameless files.
@@ -50,8 +48,8 @@ bool NameThroughCopy(TemporaryFile& temporary, const CommitCalls& calls, std::er
         error = unopened;
         return false;
     }
-    const int from = reading ? reading.get() : ::fileno(temporary.File);
-    if (!CopyFile(from, ::fileno(copy.File), error) || !PutOnDisk(copy.File, error)) return false;
+    const int from = reading ? reading.get() : temporary.File.get();
+    if (!CopyFile(from, copy.File.get(), error) || !PutOnDisk(calls, copy.File.get(), error)) return false;
     temporary = std::move(copy);
     return true;
 }
@@ -73,17 +71,12 @@ bool NoLinksHere(int cause) { return cause == EPERM || cause == ENOSYS || cause 
 
 }  // namespace
 
-int LinkName(const CommitCalls& calls, int descriptor, const char* name) {
-    if (calls.Link) return calls.Link(descriptor, name);
-    return ::linkat(AT_FDCWD, DescriptorLink(descriptor).c_str(), AT_FDCWD, name, AT_SYMLINK_FOLLOW);
-}
-
 bool GiveName(TemporaryFile& temporary, const CommitCalls& calls, std::error_code& error) {
     SuffixedNames names(temporary.Target);
     for (int attempt = 0; attempt < MaxNameTries; ++attempt) {
         const std::string name = names.Next();
         errno = 0;
-        if (LinkName(calls, ::fileno(temporary.File), name.c_str()) == 0) {
+        if (calls.Link(temporary.File.get(), name.c_str()) == 0) {
             temporary.Path = name;
             return true;
         }
@@ -98,21 +91,14 @@ bool GiveName(TemporaryFile& temporary, const CommitCalls& calls, std::error_cod
 bool TakeNameWhereFree(const std::string& from, const std::string& to, const CommitCalls& calls,
                        std::error_code& error) {
     errno = 0;
-#ifdef RENAME_NOREPLACE
-    const int renamed = calls.RenameWhereFree ? calls.RenameWhereFree(from.c_str(), to.c_str())
-                                              : ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE);
-#else
-    errno = ENOSYS;
-    const int renamed = -1;
-#endif
-    if (renamed == 0) return true;
+    if (calls.RenameWhereFree(from.c_str(), to.c_str()) == 0) return true;
     // A file system without the exclusive rename may still make links only where a name is free.
     if (errno != EINVAL && errno != ENOSYS) {
         error = LastError();
         return false;
     }
     errno = 0;
-    if ((calls.LinkNamed ? calls.LinkNamed(from.c_str(), to.c_str()) : ::link(from.c_str(), to.c_str())) == 0) {
+    if (calls.LinkNamed(from.c_str(), to.c_str()) == 0) {
         ::unlink(from.c_str());
         return true;
     }
@@ -123,7 +109,7 @@ bool TakeNameWhereFree(const std::string& from, const std::string& to, const Com
     // Neither way exists here (FAT has no links): the name is checked free just before the rename.
     if (!NameIsFree(to, error)) return false;
     errno = 0;
-    if ((calls.Rename ? calls.Rename(from.c_str(), to.c_str()) : ::rename(from.c_str(), to.c_str())) == 0) return true;
+    if (calls.Rename(from.c_str(), to.c_str()) == 0) return true;
     error = LastError();
     return false;
 }

@@ -7,10 +7,6 @@
 #include "model/files/FileCalls.h"
 #include "model/files/NewFiles.h"
 
-// Gives the open nameless file `descriptor` the name `name`, only where that name is free, through
-// `calls.Link` where given; -1 with errno set when it could not.
-int LinkName(const CommitCalls& calls, int descriptor, const char* name);
-
 // Gives a nameless temporary file, whole on the disk, a new name of its own beside its target.
 // Where the link is refused for another cause than a taken name (a sandbox, a file system without
 // such links), a named copy of it takes its place. False, with the cause, when neither could be.

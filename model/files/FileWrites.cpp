@@ -3,31 +3,21 @@
 #include <sys/sendfile.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "model/files/FileErrors.h"
 
-bool WriteAll(int descriptor, std::string_view bytes, std::error_code& error) {
+bool WriteAll(const CommitCalls& calls, int descriptor, std::string_view bytes, std::error_code& error) {
     while (!bytes.empty()) {
         errno = 0;
-        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+        const ssize_t written = calls.Write(descriptor, bytes.data(), bytes.size());
         if (written < 0 && errno == EINTR) continue;
         if (written <= 0) {
             error = LastError();
             return false;
         }
         bytes.remove_prefix(static_cast<size_t>(written));
-    }
-    return true;
-}
-
-bool WritePieces(std::FILE* file, std::span<const std::string_view> pieces, std::error_code& error) {
-    errno = 0;
-    for (std::string_view piece : pieces) {
-        if (std::fwrite(piece.data(), 1, piece.size(), file) != piece.size()) {
-            error = LastError();
-            return false;
-        }
     }
     return true;
 }
@@ -53,16 +43,31 @@ bool CopyBytes(int from, int to, uint64_t size, std::error_code& error) {
     return true;
 }
 
-bool PutOnDisk(int descriptor, std::error_code& error) {
+bool PutOnDisk(const CommitCalls& calls, int descriptor, std::error_code& error) {
     errno = 0;
-    if (::fsync(descriptor) == 0) return true;
+    if (calls.Sync(descriptor) == 0) return true;
     error = LastError();
     return false;
 }
 
-bool PutOnDisk(std::FILE* file, std::error_code& error) {
-    errno = 0;
-    if (file && std::fflush(file) == 0) return PutOnDisk(::fileno(file), error);
-    error = LastError();
-    return false;
+FileOut::FileOut(int descriptor, const CommitCalls& calls)
+    : descriptor_(descriptor), calls_(calls), buffer_(std::make_unique_for_overwrite<char[]>(BufferBytes)) {}
+
+bool FileOut::Write(std::string_view bytes, std::error_code& error) {
+    if (used_ + bytes.size() <= BufferBytes) {
+        std::copy(bytes.begin(), bytes.end(), buffer_.get() + used_);
+        used_ += bytes.size();
+        return true;
+    }
+    if (!Flush(error)) return false;
+    if (bytes.size() >= BufferBytes) return WriteAll(calls_, descriptor_, bytes, error);
+    std::copy(bytes.begin(), bytes.end(), buffer_.get());
+    used_ = bytes.size();
+    return true;
+}
+
+bool FileOut::Flush(std::error_code& error) {
+    const std::string_view held(buffer_.get(), used_);
+    used_ = 0;
+    return WriteAll(calls_, descriptor_, held, error);
 }

@@ -38,14 +38,14 @@ int OpenExclusive(const std::string& name, int access, mode_t mode) {
 
 // Opens a file under a new name beside `target` (its name with a suffix of its own), exclusively:
 // never a file or a link that was there before.
-bool OpenNewBeside(const std::string& target, int access, mode_t mode, const char* fileMode, TemporaryFile& temporary,
+bool OpenNewBeside(const std::string& target, int access, mode_t mode, TemporaryFile& temporary,
                    std::error_code& error) {
     std::string name;
-    FileDescriptor descriptor = OpenNewNamed(target, NewName::SuffixedAlways, access, mode, name, error);
-    if (!descriptor) return false;
+    temporary.File = OpenNewNamed(target, NewName::SuffixedAlways, access, mode, name, error);
+    if (!temporary.File) return false;
     temporary.Path = name;
     temporary.Target = target;
-    return Adopt(std::move(descriptor), fileMode, temporary, error);
+    return true;
 }
 
 }  // namespace
@@ -77,8 +77,7 @@ FileDescriptor OpenNewNamed(const std::string& base, NewName choice, int access,
 
 FileDescriptor OpenNameless(const std::string& folder, int access, mode_t mode, const CommitCalls& calls) {
 #ifdef O_TMPFILE
-    FileDescriptor descriptor(calls.OpenNameless ? calls.OpenNameless(folder.c_str(), O_TMPFILE | access | O_CLOEXEC, mode)
-                                                 : ::open(folder.c_str(), O_TMPFILE | access | O_CLOEXEC, mode));
+    FileDescriptor descriptor(calls.OpenNameless(folder.c_str(), O_TMPFILE | access | O_CLOEXEC, mode));
     if (!descriptor) return descriptor;
     // The file is named, and opened again, through the process's own list of open files: without
     // it, neither could be.
@@ -91,12 +90,12 @@ FileDescriptor OpenNameless(const std::string& folder, int access, mode_t mode, 
 }
 
 TemporaryFile::TemporaryFile(TemporaryFile&& other) noexcept
-    : File(std::exchange(other.File, nullptr)), Path(std::exchange(other.Path, {})), Target(std::move(other.Target)) {}
+    : File(std::move(other.File)), Path(std::exchange(other.Path, {})), Target(std::move(other.Target)) {}
 
 TemporaryFile& TemporaryFile::operator=(TemporaryFile&& other) noexcept {
     if (this != &other) {
         Discard(*this);
-        File = std::exchange(other.File, nullptr);
+        File = std::move(other.File);
         Path = std::exchange(other.Path, {});
         Target = std::move(other.Target);
     }
@@ -106,39 +105,26 @@ TemporaryFile& TemporaryFile::operator=(TemporaryFile&& other) noexcept {
 TemporaryFile::~TemporaryFile() { Discard(*this); }
 
 void Discard(TemporaryFile& temporary) {
-    if (temporary.File) std::fclose(temporary.File);
-    temporary.File = nullptr;
+    temporary.File.Close();
     if (!temporary.Path.empty()) ::unlink(temporary.Path.c_str());
     temporary.Path.clear();
 }
 
-bool Close(TemporaryFile& temporary, std::error_code& error) {
+bool Close(TemporaryFile& temporary, const CommitCalls& calls, std::error_code& error) {
     errno = 0;
-    const bool closed = std::fclose(std::exchange(temporary.File, nullptr)) == 0;
+    const bool closed = calls.Close(temporary.File.Release()) == 0;
     if (!closed) error = LastError();
     return closed;
 }
 
-bool Adopt(FileDescriptor descriptor, const char* fileMode, TemporaryFile& temporary, std::error_code& error) {
-    temporary.File = ::fdopen(descriptor.get(), fileMode);
-    if (temporary.File) {
-        descriptor.Release();
-        return true;
-    }
-    error = LastError();
-    descriptor.Close();
-    Discard(temporary);
-    return false;
-}
-
 FileDescriptor OpenAgainForReading(const TemporaryFile& temporary, std::error_code& error) {
     struct stat written {}, opened {};
-    if (!temporary.File || ::fstat(::fileno(temporary.File), &written) != 0) {
+    if (!temporary.File || ::fstat(temporary.File.get(), &written) != 0) {
         error = temporary.File ? LastError() : std::make_error_code(std::errc::bad_file_descriptor);
         return {};
     }
     const bool named = !temporary.Path.empty();
-    const std::string name = named ? temporary.Path : DescriptorLink(::fileno(temporary.File));
+    const std::string name = named ? temporary.Path : DescriptorLink(temporary.File.get());
     errno = 0;
     FileDescriptor reading(::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | (named ? O_NOFOLLOW : 0)));
     if (!reading || ::fstat(reading.get(), &opened) != 0) {
@@ -155,7 +141,7 @@ FileDescriptor OpenAgainForReading(const TemporaryFile& temporary, std::error_co
 
 bool GiveMode(const CommitCalls& calls, int descriptor, mode_t mode, std::error_code& error) {
     errno = 0;
-    if ((calls.ChangeMode ? calls.ChangeMode(descriptor, mode) : ::fchmod(descriptor, mode)) == 0) return true;
+    if (calls.ChangeMode(descriptor, mode) == 0) return true;
     if (errno == ENOSYS || errno == EPERM || errno == EOPNOTSUPP) return true;
     error = LastError();
     return false;
@@ -171,23 +157,15 @@ bool CreateBeside(const LinkEnd& end, const CommitCalls& calls, TemporaryFile& t
     // A nameless one is open for reading too, so that it can be copied where it cannot be named.
     if (FileDescriptor nameless = OpenNameless(FolderOf(end.Name), O_RDWR, createMode, calls)) {
         temporary.Target = end.Name.string();
-        if (!Adopt(std::move(nameless), "w+b", temporary, error)) return false;
-    } else if (!OpenNewBeside(end.Name.string(), O_WRONLY, createMode, "wb", temporary, error)) {
+        temporary.File = std::move(nameless);
+    } else if (!OpenNewBeside(end.Name.string(), O_WRONLY, createMode, temporary, error)) {
         return false;
     }
-    if (end.Exists && !GiveMode(calls, ::fileno(temporary.File), end.Status.st_mode & PermissionBits, error)) {
+    if (end.Exists && !GiveMode(calls, temporary.File.get(), end.Status.st_mode & PermissionBits, error)) {
         Discard(temporary);
         return false;
     }
     return true;
-}
-
-bool CreateTemporaryBeside(const std::string& path, TemporaryFile& temporary, std::error_code& error) {
-    Discard(temporary);
-    LinkEnd end;
-    if (!FollowPath(path, end, error)) return false;
-    error = RefusalAt(end, ::geteuid());
-    return !error && CreateBeside(end, {}, temporary, error);
 }
 
 bool CreateScratchBeside(const std::string& path, TemporaryFile& scratch, std::error_code& error,
@@ -197,8 +175,9 @@ bool CreateScratchBeside(const std::string& path, TemporaryFile& scratch, std::e
     if (!FollowPath(path, end, error)) return false;
     if (FileDescriptor nameless = OpenNameless(FolderOf(end.Name), O_RDWR, OwnerOnly, calls)) {
         scratch.Target = end.Name.string();
-        return Adopt(std::move(nameless), "w+b", scratch, error);
+        scratch.File = std::move(nameless);
+        return true;
     }
     // It keeps its name while it is open: Discard closes it and then removes that name.
-    return OpenNewBeside(end.Name.string(), O_RDWR, OwnerOnly, "w+b", scratch, error);
+    return OpenNewBeside(end.Name.string(), O_RDWR, OwnerOnly, scratch, error);
 }

@@ -1,7 +1,6 @@
 #pragma once
 // New files beside the file they are for: without a name where the file system makes such files,
 // else under a name of their own that nothing had before.
-#include <cstdio>
 #include <random>
 #include <string>
 #include <system_error>
@@ -14,7 +13,8 @@
 
 // A file without a name in `folder`, where the file system makes such files and the process's own
 // list of open files can name it (to give it a name, or to open it again); none otherwise.
-FileDescriptor OpenNameless(const std::string& folder, int access, mode_t mode, const CommitCalls& calls = {});
+FileDescriptor OpenNameless(const std::string& folder, int access, mode_t mode,
+                            const CommitCalls& calls = SystemCalls());
 
 // New names beside `base`: `base` with a suffix of its own each time (`base.~xxxxxx`).
 class SuffixedNames {
@@ -42,8 +42,8 @@ FileDescriptor OpenNewNamed(const std::string& base, NewName choice, int access,
 // A new file, open for writing, beside the file it is to replace. Closed and removed when it goes
 // out of scope without having been committed.
 struct TemporaryFile {
-    std::FILE* File = nullptr;
-    std::string Path;    // its own name, in the folder of Target
+    FileDescriptor File;
+    std::string Path;    // its own name, in the folder of Target; empty while it has none
     std::string Target;  // the file it replaces: where the links of the name given end, never a link
 
     TemporaryFile() = default;
@@ -54,9 +54,7 @@ struct TemporaryFile {
 // Closes the file and removes its name, if it has one.
 void Discard(TemporaryFile& temporary);
 // Closes the file, which keeps its name. False, with the cause, when the close reported a failure.
-bool Close(TemporaryFile& temporary, std::error_code& error);
-// Makes `descriptor` the open file of `temporary`, with the stdio `fileMode`.
-bool Adopt(FileDescriptor descriptor, const char* fileMode, TemporaryFile& temporary, std::error_code& error);
+bool Close(TemporaryFile& temporary, const CommitCalls& calls, std::error_code& error);
 // Opens the file of `temporary`, whose text is written, anew for reading: by its own name where it
 // has one (never through a link, and only where that name still stands for it), else through the
 // process's list of open files. A file system through FUSE (a FAT stick) has been seen to give
@@ -64,26 +62,18 @@ bool Adopt(FileDescriptor descriptor, const char* fileMode, TemporaryFile& tempo
 // it; a new one reads it whole. None, with the cause, when it could not be opened.
 FileDescriptor OpenAgainForReading(const TemporaryFile& temporary, std::error_code& error);
 
-// Creates an empty temporary file in the folder of the file `path` names (following the links of
-// `path` to the file they end at), under a new name of its own: it is never a file or a link that
-// was there before. It has the permission bits of the file it will replace (where the file system
-// lets them be given), or the usual ones of a new file. Where the file system allows it, it has no
-// name at all until it is committed (`Path` is empty meanwhile), so that a process killed before
-// then leaves nothing behind. False, with the cause, when the replacement would be refused (see
-// ReplacementRefusal) or the temporary file cannot be made.
-bool CreateTemporaryBeside(const std::string& path, TemporaryFile& temporary, std::error_code& error);
-// Makes the temporary file beside `end`, which may be replaced, as above.
+// Makes the temporary file of a replacement beside `end`, the end of the target's links, which may
+// be replaced: see the contract at the top of WholeFiles.h.
 bool CreateBeside(const LinkEnd& end, const CommitCalls& calls, TemporaryFile& temporary, std::error_code& error);
 // A scratch file beside the file `path` names (following its links), for a large text kept out of
 // memory until it is copied into that file (read through OpenAgainForReading): open for reading
 // and writing, for the owner alone. Where the file system makes nameless files it has no name from
 // the moment it exists (`Path` empty), so that it goes with the process however that ends.
-// Elsewhere it keeps a name of its own
-// until it goes out of scope and is removed by that name once closed: a file system that cannot
-// keep a file without a name (FUSE hides one removed while open under a name of its own, which a
-// FAT stick does not give back) would otherwise be left with it.
+// Elsewhere it keeps a name of its own until it goes out of scope and is removed by that name once
+// closed: a file system that cannot keep a file without a name (FUSE hides one removed while open
+// under a name of its own, which a FAT stick does not give back) would otherwise be left with it.
 bool CreateScratchBeside(const std::string& path, TemporaryFile& scratch, std::error_code& error,
-                         const CommitCalls& calls = {});
+                         const CommitCalls& calls = SystemCalls());
 
 // Gives the new file the permission bits of the file it replaces. Some file systems keep no bits
 // of their own (a FAT stick through FUSE) and refuse them: the file then has what they give it.

@@ -89,7 +89,7 @@ bool IsReadOnlyFile(const std::string& path) {
     return ReplacementRefusal(path) == WholeFileError::ReadOnly;
 }
 
-SaveOutcome WriteCrpFile(const std::string& path, Session& session, Platform& platform) {
+SaveOutcome WriteCrpFile(const std::string& path, Session& session, Platform& platform, const CommitCalls& calls) {
     session.shell.CanvasPointer = PointerCrosshair;
     const LanguageFlags& languages = session.shell.Languages;
     if (SaveRefusedOverArchive(path, session, platform.messages)) return SaveOutcome::Failed;
@@ -108,7 +108,7 @@ SaveOutcome WriteCrpFile(const std::string& path, Session& session, Platform& pl
     // Checked again as the links stand at the commit.
     const WholeFileText file[] = {{path, pieces, nullptr, WrittenFile::DeckDataFile}};
     WholeFilesCommit commit;
-    if (!ReplaceWholeFiles(file, commit, {}, readOnly, DecksOfTheDocument(session))) {
+    if (!ReplaceWholeFiles(file, commit, calls, readOnly, DecksOfTheDocument(session))) {
         if (commit.Error == WholeFileError::SectionArchive || commit.Error == WholeFileError::ArchiveName)
             ShowSaveOverArchive(path, languages, platform.messages);
         else ShowSaveFailed(path, StepAndCause(commit.Step, commit.Error, languages), languages, platform);

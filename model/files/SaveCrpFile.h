@@ -2,9 +2,8 @@
 // Saving a deck: the model sections of file version 9 followed by the drawing data of version 7,
 // so that a load brings the deck back as it is, derived plan geometry included.
 //
-// The previous file is never destroyed: the text goes to a temporary file beside it, which
-// replaces the old file only once it has been written whole. A read-only file is overwritten
-// only after the user has answered Yes.
+// The previous file is never destroyed: the save is a replacement (see WholeFiles.h). A read-only
+// file is overwritten only after the user has answered Yes.
 #include <cstdint>
 #include <string>
 #include <system_error>
@@ -12,6 +11,7 @@
 #include "model/Session.h"
 #include "platform/Platform.h"
 #include "model/files/DrawingDataSections.h"
+#include "model/files/FileCalls.h"
 #include "state/TextDigest.h"
 
 // The file version this program writes.
@@ -48,6 +48,8 @@ enum class SaveOutcome {
 // A section archive at `path` (see SaveRefusedOverArchive) fails the save before anything is asked.
 // Changes nothing in the model; the digest of the text written (the one FormatSessionText gives)
 // is the document's unchanged state from then on.
-SaveOutcome WriteCrpFile(const std::string& path, Session& session, Platform& platform);
+// `calls` are the system calls the save makes (see WholeFiles.h).
+SaveOutcome WriteCrpFile(const std::string& path, Session& session, Platform& platform,
+                         const CommitCalls& calls = SystemCalls());
 // True when WriteCrpFile wrote the file.
 bool SaveCrpFile(const std::string& path, Session& session, Platform& platform);

@@ -25,11 +25,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The system's calls where the commit's own are not given.
-int RenameTo(const CommitCalls& calls, const char* from, const char* to) {
-    return calls.Rename ? calls.Rename(from, to) : ::rename(from, to);
-}
-
 // Follows each of the commit's targets to the file it ends at, as the renames will meet it, and
 // checks it; no two may be one file. False, with the cause in `commit`.
 bool ResolveTargets(std::span<const WholeFileText> files, ReadOnlyTarget readOnly, const InvolvedDecks& decks,
@@ -54,15 +49,6 @@ bool ResolveTargets(std::span<const WholeFileText> files, ReadOnlyTarget readOnl
     return true;
 }
 
-// Puts the file's text on the disk, through the commit's own call where it is given.
-bool SyncFile(const CommitCalls& calls, int descriptor, std::error_code& error) {
-    if (!calls.Sync) return PutOnDisk(descriptor, error);
-    errno = 0;
-    if (calls.Sync(descriptor) == 0) return true;
-    error = LastError();
-    return false;
-}
-
 // Puts each folder where a target took its name on the disk. A file system that refuses it (some
 // cannot sync a folder) keeps the names as it would have without.
 void SyncFolders(std::span<const LinkEnd> ends, const CommitCalls& calls) {
@@ -71,13 +57,24 @@ void SyncFolders(std::span<const LinkEnd> ends, const CommitCalls& calls) {
         const std::string folder = FolderOf(end.Name);
         if (std::ranges::find(synced, folder) != synced.end()) continue;
         synced.push_back(folder);
-        if (calls.SyncFolder) {
-            calls.SyncFolder(folder.c_str());
-            continue;
-        }
-        const FileDescriptor descriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        if (descriptor) ::fsync(descriptor.get());
+        calls.SyncFolder(folder.c_str());
     }
+}
+
+// Writes the file's text into its new file, open as `descriptor`.
+bool WriteText(const WholeFileText& file, int descriptor, const CommitCalls& calls, std::error_code& error) {
+    FileOut out(descriptor, calls);
+    errno = 0;
+    if (file.Write) {
+        if (!file.Write(out, error)) {
+            if (!error) error = LastError();
+            return false;
+        }
+    } else {
+        for (std::string_view piece : file.Pieces)
+            if (!out.Write(piece, error)) return false;
+    }
+    return out.Flush(error);
 }
 
 // Old targets held open from before the first rename until after the last, so that a rename only
@@ -111,14 +108,14 @@ bool CommitWhole(std::span<TemporaryFile> temporaries, std::span<const WholeFile
         if (temporary.Path.empty() && !GiveName(temporary, calls, commit.Error)) return false;
         // Closed before it is renamed: a file system through FUSE may keep writing an open file's
         // entry where its old name was.
-        if (!Close(temporary, commit.Error)) return false;
+        if (!Close(temporary, calls, commit.Error)) return false;
     }
     // Nothing between the renames: each takes no more than the time to change a name.
     commit.Step = FileStep::Rename;
     for (commit.Failed = 0; commit.Failed < temporaries.size(); ++commit.Failed) {
         TemporaryFile& temporary = temporaries[commit.Failed];
         errno = 0;
-        if (RenameTo(calls, temporary.Path.c_str(), temporary.Target.c_str()) != 0) {
+        if (calls.Rename(temporary.Path.c_str(), temporary.Target.c_str()) != 0) {
             commit.Error = LastError();
             commit.Replaced = commit.Failed;
             // The names already taken stay taken, on the disk too.
@@ -133,16 +130,6 @@ bool CommitWhole(std::span<TemporaryFile> temporaries, std::span<const WholeFile
 }
 
 }  // namespace
-
-bool CommitTemporary(TemporaryFile& temporary, std::error_code& error) {
-    const WholeFileText file[] = {{temporary.Target, {}}};
-    WholeFilesCommit commit;
-    if (PutOnDisk(temporary.File, error) && CommitWhole({&temporary, 1}, file, {}, ReadOnlyTarget::Refused, {}, commit))
-        return true;
-    if (commit.Error) error = commit.Error;
-    Discard(temporary);
-    return false;
-}
 
 bool ReadWholeFile(const std::string& path, std::string& text) {
     // Far beyond any deck (a million elements stay under 100 MB); a larger file, or a device that
@@ -177,23 +164,12 @@ bool ReadWholeFile(const std::string& path, std::string& text) {
     }
 }
 
-bool ReplaceWholeFile(const std::string& path, std::span<const std::string_view> pieces, std::error_code& error) {
-    const WholeFileText file[] = {{path, pieces}};
-    size_t failed = 0;
-    return ReplaceWholeFiles(file, error, failed);
-}
-
-bool ReplaceWholeFile(const std::string& path, const std::string& text, std::error_code& error) {
-    const std::string_view pieces[] = {text};
-    return ReplaceWholeFile(path, pieces, error);
-}
-
 bool ReplaceWholeFile(const std::string& path, const std::string& text, std::string& reason,
                       const InvolvedDecks& decks) {
     const std::string_view pieces[] = {text};
     const WholeFileText file[] = {{path, pieces}};
     WholeFilesCommit commit;
-    if (ReplaceWholeFiles(file, commit, {}, ReadOnlyTarget::Refused, decks)) return true;
+    if (ReplaceWholeFiles(file, commit, SystemCalls(), ReadOnlyTarget::Refused, decks)) return true;
     reason = commit.Error.message();
     return false;
 }
@@ -213,40 +189,23 @@ bool ReplaceWholeFiles(std::span<const WholeFileText> files, WholeFilesCommit& c
         commit.Step = FileStep::Create;
         if (!CreateBeside(ends[commit.Failed], calls, temporary, error)) return false;
         commit.Step = FileStep::Write;
-        errno = 0;
-        bool written =
-            file.Write ? file.Write(temporary.File, error) : WritePieces(temporary.File, file.Pieces, error);
-        // What the file's buffer still holds is written with the rest.
-        if (written) written = std::fflush(temporary.File) == 0;
-        if (!written) {
-            if (!error) error = LastError();
-            return false;
-        }
+        if (!WriteText(file, temporary.File.get(), calls, error)) return false;
         commit.Step = FileStep::Flush;
-        if (!SyncFile(calls, ::fileno(temporary.File), error)) return false;
+        if (!PutOnDisk(calls, temporary.File.get(), error)) return false;
     }
     return CommitWhole(temporaries, files, calls, readOnly, decks, commit);
 }
 
-bool ReplaceWholeFiles(std::span<const WholeFileText> files, std::error_code& error, size_t& failed) {
-    WholeFilesCommit commit;
-    const bool replaced = ReplaceWholeFiles(files, commit);
-    error = commit.Error;
-    failed = commit.Failed;
-    return replaced;
-}
-
 bool WriteNewFileAs(const std::string& path, NewName choice, std::string_view text, std::string& created,
-                  std::error_code& error) {
+                    std::error_code& error, const CommitCalls& calls) {
     error.clear();
     std::string name;
-    FileDescriptor descriptor = OpenNewNamed(path, choice, O_WRONLY, 0666, name, error);
-    if (!descriptor) return false;
     TemporaryFile file;  // removed unless the text is whole
+    file.File = OpenNewNamed(path, choice, O_WRONLY, 0666, name, error);
+    if (!file.File) return false;
     file.Path = name;
-    const std::string_view pieces[] = {text};
-    if (!Adopt(std::move(descriptor), "wb", file, error) || !WritePieces(file.File, pieces, error) ||
-        !PutOnDisk(file.File, error) || !Close(file, error)) {
+    if (!WriteAll(calls, file.File.get(), text, error) || !PutOnDisk(calls, file.File.get(), error) ||
+        !Close(file, calls, error)) {
         Discard(file);
         return false;
     }

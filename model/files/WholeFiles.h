@@ -1,7 +1,42 @@
 #pragma once
 // Reading and writing files in one piece: every file the program reads or writes goes through here.
+//
+// How a file comes to stand on the disk. Every call in parentheses goes through the table of
+// system calls the caller gives (FileCalls.h), the system's own unless a test stands in for it.
+//
+// A replacement (ReplaceWholeFiles; a save, a drawing and its list, a picture, the settings, the
+// recent files, the slab-design input):
+//  1. Each target is followed to the end of its links and checked: a deck's data file or a section
+//     archive is refused (see WrittenFileRefusal), so are a folder, a device, a read-only file, a
+//     locked file or folder and another user's file in a sticky folder; no two targets may be one
+//     file. Nothing is written for a commit a target refuses.
+//  2. The new file is made beside its target: without a name (open with O_TMPFILE) where the file
+//     system makes such files, else under a new name of its own, `TARGET.~xxxxxx` (open with
+//     O_CREAT|O_EXCL|O_NOFOLLOW), never a file or link that was there; it takes the target's
+//     permission bits (fchmod; a file system that refuses them is left to its own).
+//  3. Its text is written (write) and put on the disk (fsync).
+//  4. The targets are followed and checked again as they stand now. A nameless file takes a name
+//     of its own beside its target (linkat through /proc/self/fd); where that link is refused for
+//     another cause than a taken name, a named copy of it does (open, copy, fsync). It is closed
+//     (close).
+//  5. Each takes its target's name (rename), one after the other, the old targets held open
+//     meanwhile; a link stays a link and the file it ends at is replaced.
+//  6. Each folder that took a name is put on the disk (fsync of the folder); a refusal is tolerated.
+// A failure before step 5 leaves every target as it was and nothing beside it. A rename refused
+// after the first leaves the files before it replaced, and the commit says how many.
+//
+// A file created where its name is free (CreateFileWhereFree; the section archive copied beside a
+// deck saved into another folder, which never takes the place of anything): the text is written
+// (write) to a nameless file and put on the disk (fsync), which takes the name only where it is free
+// (linkat); else it is written to a named temporary file (the same steps, then close), which takes
+// the name by an exclusive rename (renameat2 with RENAME_NOREPLACE), else by a link (link) and the
+// removal of the temporary name, else, where the file system has neither (a FAT stick through
+// FUSE), by a rename (rename) once the name was found free. The folder is then put on the disk.
+//
+// A new file under a name nothing had (WriteNewFile; the export's copy of the document): made
+// exclusively (open with O_CREAT|O_EXCL|O_NOFOLLOW), written, put on the disk and closed; removed
+// where any of that failed.
 #include <cstddef>
-#include <cstdio>
 #include <functional>
 #include <span>
 #include <string>
@@ -11,6 +46,7 @@
 #include "model/files/DeckFiles.h"
 #include "model/files/FileCalls.h"
 #include "model/files/FileErrors.h"
+#include "model/files/FileWrites.h"
 #include "model/files/NewFiles.h"
 #include "model/files/ReplacementChecks.h"
 
@@ -18,39 +54,27 @@
 // deck could be.
 bool ReadWholeFile(const std::string& path, std::string& text);
 
-// Puts what was written to the temporary file on the disk, checks its target again as it stands
-// now, gives a nameless file a new name of its own beside it and then the name of the target.
-// False, with the cause, when it could not: the temporary file is removed and the target untouched.
-bool CommitTemporary(TemporaryFile& temporary, std::error_code& error);
-
-// Replaces `path` by a file holding `text`, never leaving a half-written file in its place: the
-// text goes to a temporary file beside it, reaches the disk, and only then takes the old file's
-// name. A link keeps pointing where it did: the file it points to is replaced. False, with the
-// reason in `reason`, when anything failed (a read-only file is refused); the old file is then
-// untouched and nothing is left beside it. Nothing is written over a deck's file (see ReplaceWholeFiles).
+// Replaces `path` by a file holding `text` (see the replacement above), for a writer that
+// involves `decks`. False, with the reason in `reason`, when anything failed; the old file is then
+// untouched and nothing is left beside it.
 bool ReplaceWholeFile(const std::string& path, const std::string& text, std::string& reason,
                       const InvolvedDecks& decks = {});
-// As above, with the cause as an error code, for callers that tell causes apart.
-bool ReplaceWholeFile(const std::string& path, const std::string& text, std::error_code& error);
-// As above, the text given as pieces written one after the other, so that a text put together
-// from large parts need not be copied into one string first.
-bool ReplaceWholeFile(const std::string& path, std::span<const std::string_view> pieces, std::error_code& error);
 
-// Writes `text` to a new file named `path` without ever following that name: when anything stands
-// there already (a file, a link, a folder), a new name beside it, `path` with a suffix of its own,
-// is made instead. The text reaches the disk. `created` is the name made. False, with the cause,
-// when it could not be written; nothing is left then.
+// Writes `text` to a new file named `path` (see the new file above): when anything stands there
+// already (a file, a link, a folder), a new name beside it, `path` with a suffix of its own, is made
+// instead. `created` is the name made. False, with the cause, when it could not be written; nothing
+// is left then.
 bool WriteNewFile(const std::string& path, std::string_view text, std::string& created, std::error_code& error);
-// As above, with the new name chosen as `choice` says; the file is closed once its text is whole.
+// As above, with the new name chosen as `choice` says.
 bool WriteNewFileAs(const std::string& path, NewName choice, std::string_view text, std::string& created,
-                  std::error_code& error);
+                    std::error_code& error, const CommitCalls& calls = SystemCalls());
 
-// One file's new text, as pieces, or written into the open temporary file by `Write` when it is
-// given (false, with the cause, when it could not write).
+// One file's new text, as pieces, or written into the new file by `Write` when it is given (false,
+// with the cause, when it could not write).
 struct WholeFileText {
     std::string Path;
     std::span<const std::string_view> Pieces;
-    std::function<bool(std::FILE* file, std::error_code& error)> Write = nullptr;
+    std::function<bool(FileOut& out, std::error_code& error)> Write = nullptr;
     // A deck's data file may take the place of another deck; any other file none (see
     // WrittenFileRefusal).
     WrittenFile Written = WrittenFile::AnyFile;
@@ -62,19 +86,10 @@ struct WholeFilesCommit {
     size_t Failed = 0;                // the index of the file the cause concerns
     size_t Replaced = 0;              // how many files, from the first on, took their new text
 };
-// Replaces the files together. Each target and its folder are checked first (see
-// ReplacementRefusal; no two targets may be one file). Every text is then written and put on the
-// disk, without a name where the file system allows it; the targets are followed and checked again
-// as they stand then, and only after that is each file named beside its target and renamed to it,
-// one after the other, with the old targets held open meanwhile so that no rename has to free an
-// old file's room. Each folder that took a name is then put on the disk, where the file system
-// lets it, so that a power cut does not undo a commit reported done. False, with the cause in `commit`, when one could not be written: none of them
-// has changed then, short of a rename refused after the first ones, which `Replaced` tells.
-// `readOnly` says whether a read-only target may be replaced (by a file read-only in turn).
-// No target may be a deck's data file or a section archive, nor a file of `decks`, the decks the
-// writer involves (see WrittenFileRefusal): refused with the other checks, first and again before
-// the renames, whatever the caller checked before.
-bool ReplaceWholeFiles(std::span<const WholeFileText> files, WholeFilesCommit& commit, const CommitCalls& calls = {},
-                       ReadOnlyTarget readOnly = ReadOnlyTarget::Refused, const InvolvedDecks& decks = {});
-// As above, for callers that need only the cause and the file it concerns.
-bool ReplaceWholeFiles(std::span<const WholeFileText> files, std::error_code& error, size_t& failed);
+// Replaces the files together (see the replacement above), for a writer that involves `decks`.
+// False, with the cause in `commit`, when one could not be written: none of them has changed then,
+// short of a rename refused after the first ones, which `Replaced` tells. `readOnly` says whether a
+// read-only target may be replaced (by a file read-only in turn).
+bool ReplaceWholeFiles(std::span<const WholeFileText> files, WholeFilesCommit& commit,
+                       const CommitCalls& calls = SystemCalls(), ReadOnlyTarget readOnly = ReadOnlyTarget::Refused,
+                       const InvolvedDecks& decks = {});

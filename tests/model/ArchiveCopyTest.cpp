@@ -39,9 +39,9 @@ struct Way {
 };
 // `refusals` counts the links refused.
 std::vector<Way> Ways(int& refusals) {
-    return {{"linked", {}},
+    return {{"linked", SystemCalls()},
             {"renamed, the link refused", [&refusals] {
-                 CommitCalls calls;
+                 CommitCalls calls = SystemCalls();
                  calls.Link = [&refusals](int, const char*) {
                      ++refusals;
                      errno = EPERM;
@@ -50,7 +50,7 @@ std::vector<Way> Ways(int& refusals) {
                  return calls;
              }()},
             {"renamed where found free, as on FAT", [] {
-                 CommitCalls calls;
+                 CommitCalls calls = SystemCalls();
                  calls.OpenNameless = Refused<const char*, int, mode_t>(EOPNOTSUPP);
                  calls.RenameWhereFree = Refused<const char*, const char*>(EINVAL);
                  calls.LinkNamed = Refused<const char*, const char*>(EPERM);

@@ -56,10 +56,14 @@ private:
     mode_t previous_;
 };
 
-nlink_t LinkCount(std::FILE* file) {
-    struct stat status {};
-    EXPECT_EQ(::fstat(::fileno(file), &status), 0);
-    return status.st_nlink;
+// Replaces `path` by a file holding `text`, with the cause where it failed.
+bool ReplaceWith(const std::string& path, const std::string& text, std::error_code& error) {
+    const std::string_view pieces[] = {text};
+    const WholeFileText file[] = {{path, pieces}};
+    WholeFilesCommit commit;
+    const bool replaced = ReplaceWholeFiles(file, commit);
+    error = commit.Error;
+    return replaced;
 }
 
 // A folder holding an old drawing and its old list.
@@ -190,7 +194,7 @@ TEST(ReplaceWholeFile, WhatCannotBeReplacedIsRefusedUntouchedAndNothingIsLeftBes
         c.plant(target);
         const std::vector<std::string> before = scratch.Names();
         std::error_code error;
-        EXPECT_FALSE(ReplaceWholeFile(target, std::string("new"), error)) << c.name;
+        EXPECT_FALSE(ReplaceWith(target, "new", error)) << c.name;
         EXPECT_EQ(error, c.expected) << c.name << ": " << error.message();
         EXPECT_EQ(scratch.Names(), before) << c.name;
         if (fs::is_regular_file(target)) {
@@ -220,7 +224,7 @@ TEST(ReplaceWholeFile, AWriteThatFailsHalfWayLeavesTheOldFileAndNoTemporaryOne) 
     small.rlim_cur = 1024;
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
     std::error_code error;
-    const bool written = ReplaceWholeFile(target, std::string(1 << 20, 'x'), error);
+    const bool written = ReplaceWith(target, std::string(1 << 20, 'x'), error);
     ::setrlimit(RLIMIT_FSIZE, &kept);
     std::signal(SIGXFSZ, keptSignal);
 
@@ -230,35 +234,39 @@ TEST(ReplaceWholeFile, AWriteThatFailsHalfWayLeavesTheOldFileAndNoTemporaryOne) 
     EXPECT_THAT(scratch.Names(), ElementsAre("BIG.DXF"));
 }
 
-// Where the folder's file system makes files without a name, a temporary file has none until its
-// text is whole; elsewhere it has a new name of its own beside its target.
-TEST(TemporaryFile, EachIsANewFileBesideItsTargetRemovedUnlessCommitted) {
+// Where the folder's file system makes files without a name, a replacement's new file has none
+// until its text is whole; elsewhere it has a new name of its own beside its target. Either is gone
+// when the commit fails.
+TEST(ReplaceWholeFiles, EachNewFileLiesBesideItsTargetAndIsGoneUnlessCommitted) {
     ScratchFolder scratch("whole-temporary");
     const std::string target = scratch / "OUT.DXF";
     const bool nameless = MakesNamelessFiles(scratch / "");
-    std::error_code error;
-    {
-        TemporaryFile first, second;
-        ASSERT_TRUE(CreateTemporaryBeside(target, first, error)) << error.message();
-        ASSERT_TRUE(CreateTemporaryBeside(target, second, error)) << error.message();
-        EXPECT_EQ(first.Target, target);
+    // The first commit makes the target, the second fails over it.
+    for (const bool fails : {false, true}) {
+        SCOPED_TRACE(fails ? "a failed write" : "a whole text");
+        std::vector<std::string> whileWritten;
+        struct stat written {};
+        const WholeFileText files[] = {{target, {}, [&](FileOut& out, std::error_code& error) {
+                                            whileWritten = scratch.Names();
+                                            EXPECT_EQ(::fstat(out.Descriptor(), &written), 0);
+                                            if (fails) error = std::make_error_code(std::errc::no_space_on_device);
+                                            return !fails && out.Write("streamed", error);
+                                        }}};
+        WholeFilesCommit commit;
+        EXPECT_EQ(ReplaceWholeFiles(files, commit), !fails) << commit.Error.message();
+        std::vector<std::string> others;
+        for (const std::string& name : whileWritten)
+            if (name != "OUT.DXF") others.push_back(name);
         if (nameless) {
-            EXPECT_EQ(LinkCount(first.File), 0u);
-            EXPECT_TRUE(first.Path.empty()) << first.Path;
-            EXPECT_TRUE(scratch.Names().empty());
+            EXPECT_EQ(written.st_nlink, 0u);
+            EXPECT_TRUE(others.empty());
         } else {
-            EXPECT_NE(first.Path, second.Path);
-            EXPECT_EQ(fs::path(first.Path).parent_path(), fs::path(target).parent_path());
-            EXPECT_TRUE(fs::path(first.Path).filename().string().starts_with("OUT.DXF.~"));
-            EXPECT_EQ(scratch.Names().size(), 2u);
+            ASSERT_EQ(others.size(), 1u);
+            EXPECT_TRUE(others[0].starts_with("OUT.DXF.~")) << others[0];
         }
-
-        ASSERT_GE(std::fputs("streamed", first.File), 0);
-        ASSERT_TRUE(CommitTemporary(first, error)) << error.message();
-        EXPECT_EQ(first.File, nullptr);
+        EXPECT_THAT(scratch.Names(), ElementsAre("OUT.DXF")) << "only the target stays";
+        EXPECT_EQ(FileText(target), "streamed");
     }
-    EXPECT_EQ(FileText(target), "streamed");
-    EXPECT_THAT(scratch.Names(), ElementsAre("OUT.DXF")) << "the uncommitted one is gone";
 }
 
 // A scratch file lies where the file it serves will: beside the end of the target's links, for the
@@ -275,17 +283,16 @@ TEST(TemporaryFile, AScratchFileLiesBesideTheTargetLinkEndForTheOwnerAloneWithou
         TemporaryFile file;
         ASSERT_TRUE(CreateScratchBeside(scratch / "LINK.DXF", file, error)) << error.message();
         struct stat status {}, folder {};
-        ASSERT_EQ(::fstat(::fileno(file.File), &status), 0);
+        ASSERT_EQ(::fstat(file.File.get(), &status), 0);
         ASSERT_EQ(::stat((scratch / "drawings").c_str(), &folder), 0);
         EXPECT_EQ(status.st_nlink, 0u);
         EXPECT_EQ(status.st_dev, folder.st_dev);
         EXPECT_EQ(status.st_mode & 07777, 0600u);
         EXPECT_TRUE(file.Path.empty()) << file.Path;
         EXPECT_THAT(scratch.Names("drawings"), ElementsAre("P.DXF"));
-        ASSERT_GE(std::fputs("records", file.File), 0);
-        std::rewind(file.File);
+        ASSERT_EQ(::write(file.File.get(), "records", 7), 7);
         char read[8] = {};
-        EXPECT_EQ(std::fread(read, 1, 7, file.File), 7u);
+        EXPECT_EQ(::pread(file.File.get(), read, 7, 0), 7);
         EXPECT_STREQ(read, "records");
     }
     EXPECT_THAT(scratch.Names("drawings"), ElementsAre("P.DXF"));
@@ -300,17 +307,16 @@ TEST(ReplaceWholeFiles, NoneChangesWhenOneCannotBeWritten) {
     const std::string_view drawing[] = {"new ", "drawing"};
     const std::string_view list[] = {"new list"};
     const WholeFileText files[] = {{scratch / "P.DXF", drawing}, {scratch / "P.TXT", list}};
-    std::error_code error;
-    size_t failed = 9;
-    EXPECT_FALSE(ReplaceWholeFiles(files, error, failed));
-    EXPECT_EQ(failed, 1u);
-    EXPECT_EQ(error, WholeFileError::ReadOnly);
+    WholeFilesCommit commit;
+    EXPECT_FALSE(ReplaceWholeFiles(files, commit));
+    EXPECT_EQ(commit.Failed, 1u);
+    EXPECT_EQ(commit.Error, WholeFileError::ReadOnly);
     EXPECT_EQ(FileText(scratch / "P.DXF"), "old drawing");
     EXPECT_EQ(FileText(scratch / "P.TXT"), "old list");
     EXPECT_THAT(scratch.Names(), ElementsAre("P.DXF", "P.TXT"));
 
     ::chmod((scratch / "P.TXT").c_str(), 0644);
-    ASSERT_TRUE(ReplaceWholeFiles(files, error, failed)) << error.message();
+    ASSERT_TRUE(ReplaceWholeFiles(files, commit)) << commit.Error.message();
     EXPECT_EQ(FileText(scratch / "P.DXF"), "new drawing");
     EXPECT_EQ(FileText(scratch / "P.TXT"), "new list");
 }
@@ -324,20 +330,19 @@ TEST(ReplaceWholeFiles, ATextWrittenByAFunctionIsCommittedWithTheOthersOrNotAtAl
     bool fails = true;
     const WholeFileText files[] = {
         {scratch / "P.TXT", list},
-        {scratch / "P.DXF", {}, [&](std::FILE* file, std::error_code& error) {
+        {scratch / "P.DXF", {}, [&](FileOut& out, std::error_code& error) {
              if (fails) error = std::make_error_code(std::errc::no_space_on_device);
-             return !fails && std::fputs("new drawing", file) >= 0;
+             return !fails && out.Write("new drawing", error);
          }}};
-    std::error_code error;
-    size_t failed = 9;
-    EXPECT_FALSE(ReplaceWholeFiles(files, error, failed));
-    EXPECT_EQ(failed, 1u);
-    EXPECT_EQ(error, std::errc::no_space_on_device);
+    WholeFilesCommit commit;
+    EXPECT_FALSE(ReplaceWholeFiles(files, commit));
+    EXPECT_EQ(commit.Failed, 1u);
+    EXPECT_EQ(commit.Error, std::errc::no_space_on_device);
     EXPECT_THAT(scratch.Names(), ElementsAre("P.DXF"));
     EXPECT_EQ(FileText(scratch / "P.DXF"), "old drawing");
 
     fails = false;
-    ASSERT_TRUE(ReplaceWholeFiles(files, error, failed)) << error.message();
+    ASSERT_TRUE(ReplaceWholeFiles(files, commit)) << commit.Error.message();
     EXPECT_EQ(FileText(scratch / "P.DXF"), "new drawing");
     EXPECT_EQ(FileText(scratch / "P.TXT"), "new list");
 }
@@ -363,16 +368,16 @@ TEST(ReplaceWholeFiles, AProcessKilledBeforeTheFilesAreNamedLeavesOnlyTheOldPair
         if (child == 0) {
             const std::string drawing(1 << 20, 'd');
             const std::string_view drawingPieces[] = {drawing};
-            CommitCalls calls;
+            CommitCalls calls = SystemCalls();
             calls.Link = [&](int descriptor, const char* name) {
                 if (c.stop == Stop::AtTheFirstName) std::raise(SIGKILL);
                 return SystemLink(descriptor, name);
             };
             const WholeFileText files[] = {{pair.drawing, drawingPieces},
-                                           {pair.list, {}, [&](std::FILE* file, std::error_code&) {
+                                           {pair.list, {}, [&](FileOut& out, std::error_code& error) {
                                                 if (c.stop == Stop::BeforeTheListIsWritten) std::raise(SIGKILL);
-                                                std::fputs("new list", file);
-                                                std::fflush(file);
+                                                out.Write("new list", error);
+                                                out.Flush(error);
                                                 if (c.stop == Stop::AfterTheListIsWritten) std::raise(SIGKILL);
                                                 return true;
                                             }}};
@@ -397,7 +402,7 @@ TEST(ReplaceWholeFiles, TheOldFilesAreHeldOpenFromBeforeTheFirstRenameUntilAfter
     ASSERT_EQ(::stat(pair.drawing.c_str(), &oldDrawing), 0);
     ASSERT_EQ(::stat(pair.list.c_str(), &oldList), 0);
     int renames = 0, heldAtRenames = 0;
-    CommitCalls calls;
+    CommitCalls calls = SystemCalls();
     calls.Rename = [&](const char* from, const char* to) {
         ++renames;
         heldAtRenames += HeldOpen(oldDrawing) && HeldOpen(oldList);
@@ -439,9 +444,9 @@ TEST(ReplaceWholeFiles, TargetsThatWouldBeOneFileAreRefusedBeforeAnyIsNamed) {
         if (c.plant == Plant::BeforeTheCommit) makeLink();
         EXPECT_EQ(WouldBeOneFile(pair.drawing, list), c.plant != Plant::WhileTheDrawingIsWritten) << c.name;
         const std::string_view listText[] = {"new list"};
-        const WholeFileText files[] = {{pair.drawing, {}, [&](std::FILE* file, std::error_code&) {
+        const WholeFileText files[] = {{pair.drawing, {}, [&](FileOut& out, std::error_code& error) {
                                             if (c.plant == Plant::WhileTheDrawingIsWritten) makeLink();
-                                            return std::fputs("new drawing", file) >= 0;
+                                            return out.Write("new drawing", error);
                                         }},
                                        {list, listText}};
         WholeFilesCommit commit;
@@ -517,14 +522,14 @@ TEST(ReplaceWholeFiles, NoFileTakesTheDeckFilesPlaceButADeckSavedOverAnother) {
             for (std::string& deck : decks.DataFiles) deck = scratch / deck;
             if (!decks.ArchiveFolder.empty()) decks.ArchiveFolder = scratch / decks.ArchiveFolder;
             const std::string target = scratch / c.Target;
-            const WholeFileText file[] = {{target, {}, [&](std::FILE* out, std::error_code&) {
+            const WholeFileText file[] = {{target, {}, [&](FileOut& out, std::error_code& error) {
                                                if (c.Plant && c.Planted == When::WhileWritten) c.Plant(scratch);
-                                               return std::fputs("new", out) >= 0;
+                                               return out.Write("new", error);
                                            }, written}};
             const auto before = FolderState(scratch / "d");
             WholeFilesCommit commit;
             const std::error_code expected = written == WrittenFile::AnyFile ? c.AnyFile : c.DataFile;
-            EXPECT_EQ(ReplaceWholeFiles(file, commit, {}, ReadOnlyTarget::Refused, decks), !expected);
+            EXPECT_EQ(ReplaceWholeFiles(file, commit, SystemCalls(), ReadOnlyTarget::Refused, decks), !expected);
             EXPECT_EQ(commit.Error, expected) << commit.Error.message();
             if (expected) {
                 EXPECT_EQ(commit.Step, FileStep::Check);
@@ -568,10 +573,10 @@ TEST(ReplaceWholeFiles, ALockedFileOrFolderStopsTheCommitBeforeAnyFileChanges) {
         if (lock && !lock->IsSet()) GTEST_SKIP() << "the file system or the user sets no such attribute here";
         int written = 0;
         const std::string_view list[] = {"new list"};
-        const WholeFileText files[] = {{pair.drawing, {}, [&](std::FILE* file, std::error_code&) {
+        const WholeFileText files[] = {{pair.drawing, {}, [&](FileOut& out, std::error_code& error) {
                                             ++written;
                                             if (c.whileWriting) takeLock();
-                                            return std::fputs("new drawing", file) >= 0;
+                                            return out.Write("new drawing", error);
                                         }},
                                        {pair.list, list}};
         WholeFilesCommit commit;
@@ -614,7 +619,7 @@ TEST(ReplacementRefusal, AnotherUsersFileInAStickyFolderIsRefusedUnlessTheFolder
 
 TEST(ReplaceWholeFiles, ARenameRefusedAfterTheFirstLeavesTheFirstReplacedAndSaysSo) {
     const OldPair pair("whole-half");
-    CommitCalls calls;
+    CommitCalls calls = SystemCalls();
     calls.Rename = RenameRefusedAt(2, EPERM);
     const std::string_view drawing[] = {"new drawing"}, list[] = {"new list"};
     const WholeFileText files[] = {{pair.drawing, drawing}, {pair.list, list}};
@@ -642,7 +647,7 @@ TEST(ReplaceWholeFiles, ALinkRefusedForAnyCauseButAClashIsMadeUpByANamedCopy) {
     };
     const Umask mask(022);
     const OldPair plain("whole-linked-plain", 0640, 0604);
-    commitInto(plain, {});
+    commitInto(plain, SystemCalls());
     if (!MakesNamelessFiles(plain.folder / "")) GTEST_SKIP() << "a temporary file here has a name from the start";
 
     int clashes = 0;
@@ -660,7 +665,7 @@ TEST(ReplaceWholeFiles, ALinkRefusedForAnyCauseButAClashIsMadeUpByANamedCopy) {
     };
     for (const auto& link : links) {
         const OldPair pair("whole-linked-refused", 0640, 0604);
-        CommitCalls calls;
+        CommitCalls calls = SystemCalls();
         calls.Link = link;
         commitInto(pair, calls);
         EXPECT_TRUE(FileText(pair.drawing) == FileText(plain.drawing)) << "the drawing differs";
@@ -679,7 +684,7 @@ TEST(ReplaceWholeFiles, AModeTheFileSystemRefusesIsLeftToItAndAnyOtherFailureSto
     for (const int refusal : {ENOSYS, EPERM, EOPNOTSUPP}) {
         for (const bool linked : {true, false}) {
             const OldPair pair("whole-mode-refused", 0640, 0640);
-            CommitCalls calls;
+            CommitCalls calls = SystemCalls();
             calls.ChangeMode = Refused<int, mode_t>(refusal);
             if (!linked) calls.Link = Refused<int, const char*>(EPERM);
             const std::string_view drawing[] = {"new drawing"}, list[] = {"new list"};
@@ -695,7 +700,7 @@ TEST(ReplaceWholeFiles, AModeTheFileSystemRefusesIsLeftToItAndAnyOtherFailureSto
         }
     }
     const OldPair pair("whole-mode-failed", 0640, 0640);
-    CommitCalls calls;
+    CommitCalls calls = SystemCalls();
     calls.ChangeMode = Refused<int, mode_t>(EIO);
     const std::string_view drawing[] = {"new drawing"}, list[] = {"new list"};
     const WholeFileText files[] = {{pair.drawing, drawing}, {pair.list, list}};
@@ -712,14 +717,14 @@ TEST(ReplaceWholeFiles, AFailureSaysTheStepItStopped) {
     ScratchFolder scratch("whole-steps");
     const std::string target = scratch / "P.DXF";
     const std::string_view text[] = {"new drawing"};
-    const auto refusedWrite = [](std::FILE*, std::error_code& error) {
+    const auto refusedWrite = [](FileOut&, std::error_code& error) {
         error = std::make_error_code(std::errc::operation_not_permitted);
         return false;
     };
     struct Case {
         const char* Name;
         std::string Path;
-        std::function<bool(std::FILE*, std::error_code&)> Write;
+        std::function<bool(FileOut&, std::error_code&)> Write;
         std::function<void(CommitCalls&)> Refuse;
         FileStep Step;
         std::errc Cause;
@@ -745,7 +750,7 @@ TEST(ReplaceWholeFiles, AFailureSaysTheStepItStopped) {
             if (c.OnlyNameless && (withoutNameless || !nameless)) continue;
             SCOPED_TRACE(std::string(c.Name) + (withoutNameless ? ", without nameless files" : ""));
             ASSERT_TRUE(WriteWholeFile(target, "old drawing"));
-            CommitCalls calls;
+            CommitCalls calls = SystemCalls();
             if (withoutNameless) calls.OpenNameless = Refused<const char*, int, mode_t>(EOPNOTSUPP);
             c.Refuse(calls);
             const WholeFileText files[] = {{c.Path, text, c.Write}};
@@ -770,7 +775,7 @@ TEST(ReplaceWholeFiles, EachFolderThatTookANameIsPutOnTheDiskAfterTheRenames) {
     ASSERT_TRUE(WriteWholeFile(scratch / "linked/LIST", "old list"));
     fs::create_symlink("../linked/LIST", scratch / "own/P.TXT");
     std::vector<std::string> calls;
-    CommitCalls commitCalls;
+    CommitCalls commitCalls = SystemCalls();
     commitCalls.SyncFolder = [&](const char* folder) {
         calls.push_back("sync " + fs::path(folder).filename().string());
         errno = EINVAL;

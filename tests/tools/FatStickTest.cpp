@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -17,6 +18,7 @@
 #include "drawing/LayerDefaults.h"
 #include "dxf/export/DxfExport.h"
 #include "dxf/writers/DxfSpoolFile.h"
+#include "model/files/FileDescriptor.h"
 #include "tests/support/DeckSession.h"
 #include "tests/tools/ToolRun.h"
 
@@ -137,10 +139,12 @@ TEST_F(FatStick, ASpoolGivesBackATailOfAFewBytesWhole) {
     ASSERT_TRUE(spool.AppendTo(text, error)) << error.message();
     EXPECT_EQ(text, head + tail);
     ScratchFolder local("fat-stick-spool-copy");
-    std::FILE* copy = std::fopen((local / "COPY").c_str(), "wb");
-    ASSERT_NE(copy, nullptr);
-    EXPECT_TRUE(spool.CopyTo(copy, error)) << error.message();
-    std::fclose(copy);
+    {
+        const FileDescriptor copy(::open((local / "COPY").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+        ASSERT_TRUE(copy);
+        FileOut out(copy.get(), SystemCalls());
+        EXPECT_TRUE(spool.CopyTo(out, error) && out.Flush(error)) << error.message();
+    }
     EXPECT_EQ(FileText(local / "COPY"), head + tail);
 }
 
@@ -160,7 +164,7 @@ TEST_F(FatStick, AnExportGivesTheBytesOfTheSameExportOnALocalDisk) {
         options.DxfR12 = r12;
         options.TakeoffTextFile = 1;
         const DxfExportResult result = NewSalvaDXF(deck, deck.platform, decks, path, options,
-                                                   WhenNoDeckLoads::WriteNothing, {}, drainBytes);
+                                                   WhenNoDeckLoads::WriteNothing, {SystemCalls(), drainBytes});
         EXPECT_EQ(result.Outcome, DxfExportOutcome::Written) << deck.Messages();
         return FileText(path);
     };

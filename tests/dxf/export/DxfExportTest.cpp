@@ -49,7 +49,7 @@ struct ExportSession : DeckSession {
     }
     // The frame deck exported to `path` through system calls that may refuse.
     DxfExportResult ExportThrough(const std::string& path, const CommitCalls& calls) {
-        return NewSalvaDXF(*this, platform, {Frame}, path, options, WhenNoDeckLoads::WriteEmptyDrawing, calls);
+        return NewSalvaDXF(*this, platform, {Frame}, path, options, WhenNoDeckLoads::WriteEmptyDrawing, {calls});
     }
 };
 
@@ -521,7 +521,7 @@ TEST(NewSalvaDXF, AListRenameRefusedAfterTheDrawingsSaysWhichFileWasReplacedAndW
         const auto [drawing, list] = PlantEarlierPair(folder);
         ExportSession s;
         s.shell.Languages.UiLanguage = english;
-        CommitCalls calls;
+        CommitCalls calls = SystemCalls();
         calls.Rename = RenameRefusedAt(2, EPERM);
         const DxfExportResult result = s.ExportThrough(drawing, calls);
         EXPECT_EQ(result.Outcome, DxfExportOutcome::Failed);
@@ -567,7 +567,7 @@ TEST(NewSalvaDXF, AFailedStepIsNamedWithItsCause) {
             const auto [drawing, list] = PlantEarlierPair(folder);
             ExportSession s;
             s.shell.Languages.UiLanguage = english;
-            CommitCalls calls;
+            CommitCalls calls = SystemCalls();
             c.Refuse(calls);
             const DxfExportResult result = s.ExportThrough(drawing, calls);
             EXPECT_EQ(result.Outcome, DxfExportOutcome::Failed);
@@ -593,11 +593,11 @@ TEST(NewSalvaDXF, ALinkAndAModeTheFileSystemRefusesGiveTheBytesOfAPlainExport) {
     }
     ExportSession s;
     ASSERT_EQ(s.Export({Demo, Frame}, plain / "P.DXF").Outcome, DxfExportOutcome::Written) << s.Messages();
-    CommitCalls calls;
+    CommitCalls calls = SystemCalls();
     calls.Link = Refused<int, const char*>(EPERM);
     calls.ChangeMode = Refused<int, mode_t>(ENOSYS);
     const DxfExportResult result = NewSalvaDXF(s, s.platform, {Demo, Frame}, refused / "P.DXF", s.options,
-                                               WhenNoDeckLoads::WriteEmptyDrawing, calls);
+                                               WhenNoDeckLoads::WriteEmptyDrawing, {calls});
     ASSERT_EQ(result.Outcome, DxfExportOutcome::Written) << s.Messages();
     EXPECT_TRUE(ReadBytes(plain / "P.DXF") == ReadBytes(refused / "P.DXF")) << "the drawings differ";
     EXPECT_EQ(ReadBytes(plain / "P.TXT"), ReadBytes(refused / "P.TXT"));
@@ -716,7 +716,7 @@ TEST(NewSalvaDXF, ALinkToADeckMadeDuringTheExportIsRefusedAtTheCommit) {
     const std::string drawing = d.folder / "OUT.DXF";
     ExportSession s;
     s.shell.Languages.UiLanguage = 1;
-    CommitCalls calls;
+    CommitCalls calls = SystemCalls();
     calls.Sync = [&](int descriptor) {
         std::error_code ignored;
         if (!fs::is_symlink(drawing)) fs::create_symlink("FLOOR1.CRP", drawing, ignored);

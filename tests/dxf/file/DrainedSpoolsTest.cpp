@@ -1,5 +1,6 @@
 // A drawing whose spools drain into scratch files gives the same file, byte for byte, as one
 // whose spools stay in memory, wherever the drains fall.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +10,7 @@
 #include "dxf/writers/DxfBlockFrames.h"
 #include "dxf/writers/DxfDimensions.h"
 #include "dxf/writers/DxfSpoolFile.h"
+#include "model/files/FileDescriptor.h"
 #include "tests/dxf/file/DxfExports.h"
 #include "tests/support/DeckSession.h"
 
@@ -78,10 +80,12 @@ TEST(DrainedSpools, GiveTheFileOfSpoolsKeptInMemoryInBothDialects) {
 
             const DxfFileParts parts = DxfFileFor(drained.writer, drained.drawing, drained.options);
             EXPECT_EQ(parts.Joined(), expected);
-            std::FILE* out = std::fopen(target.c_str(), "wb");
-            std::error_code error;
-            EXPECT_TRUE(parts.WriteTo(out, error)) << error.message();
-            std::fclose(out);
+            {
+                const FileDescriptor file(::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+                FileOut out(file.get(), SystemCalls());
+                std::error_code error;
+                EXPECT_TRUE(parts.WriteTo(out, error) && out.Flush(error)) << error.message();
+            }
             EXPECT_EQ(ReadBytes(target), expected);
         }
         EXPECT_EQ(folder.Names(), std::vector<std::string>{"PIANTA.DXF"}) << "no spool file is left";

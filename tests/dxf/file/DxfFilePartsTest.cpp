@@ -1,5 +1,6 @@
 #include "dxf/file/DxfFileParts.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include <cerrno>
 
 #include "tests/dxf/file/DxfFileRecords.h"
+#include "model/files/FileWrites.h"
 #include "model/files/NewFiles.h"
 #include "tests/support/DeckSession.h"
 #include "tests/support/RefusedCalls.h"
@@ -17,10 +19,10 @@ namespace {
 
 // What WriteTo puts into a file of its own.
 std::string Written(const DxfFileParts& parts, const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
+    const FileDescriptor file(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    FileOut out(file.get(), SystemCalls());
     std::error_code error;
-    const bool written = parts.WriteTo(file, error);
-    std::fclose(file);
+    const bool written = parts.WriteTo(out, error) && out.Flush(error);
     EXPECT_TRUE(written) << error.message();
     return ReadBytes(path);
 }
@@ -89,7 +91,7 @@ TEST(DxfFileParts, ASpoolWithAFileIsWhatTheFileHoldsThenItsOwnText) {
 // is removed once its owner is done with it.
 TEST(DxfSpoolFile, WithoutNamelessFilesTheScratchFileIsRemovedByItsNameOnceDone) {
     ScratchFolder folder("dxf-spool-named");
-    CommitCalls calls;
+    CommitCalls calls = SystemCalls();
     calls.OpenNameless = Refused<const char*, int, mode_t>(EOPNOTSUPP);
     {
         DxfSpoolFile spool(folder / "PIANTA.DXF", DxfSpoolFile::DefaultDrainBytes, calls);
