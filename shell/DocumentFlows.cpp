@@ -130,7 +130,7 @@ void SaveAsCommand(DocumentContext c) {
     c.window.TitoloFR1();
 }
 
-SaveOutcome Salva(DocumentContext c, const std::string& title) {
+SaveOutcome Salva(DocumentContext c, const std::string& title, const CommitCalls& calls) {
     Session& s = c.session;
     FileDialogRequest request;
     request.Title = title;
@@ -146,11 +146,11 @@ SaveOutcome Salva(DocumentContext c, const std::string& title) {
     if (!archive.Proceed) return SaveOutcome::Declined;
     // The document takes the new name only once the deck is there: a failed write leaves it
     // named after the file that still holds it.
-    const SaveOutcome saved = WriteCrpFile(chosen, s, c.platform);
+    const SaveOutcome saved = WriteCrpFile(chosen, s, c.platform, calls);
     if (saved == SaveOutcome::Written) {
         s.shell.Document.CurrentFile = chosen;
         c.window.TitoloFR1();
-        PlaceArchiveAfterSaveAs(archive, s, c.platform.messages, chosen);
+        PlaceArchiveAfterSaveAs(archive, s, c.platform.messages, chosen, calls);
     }
     return saved;
 }

@@ -72,7 +72,8 @@ void SaveAsCommand(DocumentContext c);
 // the caption follows, only once the deck was written there. A cancel is Declined. The deck's
 // section archive goes along into a folder that has none (a warning when it cannot); a folder
 // whose archive differs asks first, and No is Declined.
-SaveOutcome Salva(DocumentContext c, const std::string& title);
+// `calls` are the system calls the save and the archive's copy make (see WholeFiles.h).
+SaveOutcome Salva(DocumentContext c, const std::string& title, const CommitCalls& calls = SystemCalls());
 
 // The recent-file entry of `slot` (0 to 3): the save question; an entry whose file has gone is
 // dropped and nothing is loaded; otherwise its file is loaded as by Open.

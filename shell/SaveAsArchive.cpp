@@ -35,9 +35,9 @@ SaveAsArchive CheckArchiveForSaveAs(const Session& session, MessageBoxes& messag
 }
 
 void PlaceArchiveAfterSaveAs(const SaveAsArchive& archive, const Session& session, MessageBoxes& messages,
-                             const std::string& chosen) {
+                             const std::string& chosen, const CommitCalls& calls) {
     std::error_code error;
-    if (PlaceArchiveAlong(archive, chosen, error)) return;
+    if (PlaceArchiveAlong(archive, chosen, error, calls)) return;
     const LanguageFlags& languages = session.shell.Languages;
     const std::string reason =
         archive.DeckArchiveRead

@@ -25,4 +25,4 @@ SaveAsArchive CheckArchiveForSaveAs(const Session& session, MessageBoxes& messag
 // check found none, never over or through anything that stands there meanwhile. When it cannot be,
 // the user is told that the deck needs its archive there; the data file stays saved either way.
 void PlaceArchiveAfterSaveAs(const SaveAsArchive& archive, const Session& session, MessageBoxes& messages,
-                             const std::string& chosen);
+                             const std::string& chosen, const CommitCalls& calls = SystemCalls());
