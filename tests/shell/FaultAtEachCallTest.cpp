@@ -243,26 +243,27 @@ Tally FaultAtEachCall(Run& run, bool nameless) {
     }
 }
 
-}  // namespace
-
-TEST(FaultAtEachCall, ASaveAsIntoAnotherFolderEndsAsPromisedWhicheverCallFails) {
+// The operation `Run` stands for, with and without nameless files, each call failing in turn; the
+// counts go to the test's record and its output.
+template <class Run>
+void EachCallFailingInTurn(const std::string& what) {
     for (const bool nameless : {true, false}) {
-        SCOPED_TRACE(nameless ? "with nameless files" : "without nameless files");
-        SaveAsRun run;
+        const std::string name = what + (nameless ? ", with nameless files" : ", without nameless files");
+        SCOPED_TRACE(name);
+        Run run;
         const Tally tally = FaultAtEachCall(run, nameless);
         EXPECT_GT(tally.Calls, 5);
-        RecordProperty(nameless ? "SaveAsWithNameless" : "SaveAsWithoutNameless", tally.Said());
-        std::cout << "save as, " << (nameless ? "with" : "without") << " nameless files: " << tally.Said() << "\n";
+        ::testing::Test::RecordProperty(name, tally.Said());
+        std::cout << name << ": " << tally.Said() << "\n";
     }
 }
 
+}  // namespace
+
+TEST(FaultAtEachCall, ASaveAsIntoAnotherFolderEndsAsPromisedWhicheverCallFails) {
+    EachCallFailingInTurn<SaveAsRun>("save as");
+}
+
 TEST(FaultAtEachCall, AnExportOfTwoDecksWithItsListEndsAsPromisedWhicheverCallFails) {
-    for (const bool nameless : {true, false}) {
-        SCOPED_TRACE(nameless ? "with nameless files" : "without nameless files");
-        ExportRun run;
-        const Tally tally = FaultAtEachCall(run, nameless);
-        EXPECT_GT(tally.Calls, 5);
-        RecordProperty(nameless ? "ExportWithNameless" : "ExportWithoutNameless", tally.Said());
-        std::cout << "export, " << (nameless ? "with" : "without") << " nameless files: " << tally.Said() << "\n";
-    }
+    EachCallFailingInTurn<ExportRun>("export");
 }
