@@ -58,17 +58,16 @@ constexpr const char* UsageText =
 // Why the picture may not take the name `png`, said as a line of its own; empty where it may.
 std::string PictureRefusal(const std::string& png, const InvolvedDecks& decks) {
     const std::error_code refusal = DeckFileRefusal(png, decks);
-    const std::string end = ReplacedFileName(png);
     if (refusal == WholeFileError::DeckDataFile)
         return png + " is the data file of a deck: the picture was not written over it";
     if (refusal == WholeFileError::SectionArchive)
         return png + " is the section archive the decks of its folder are read with: the picture was not written "
                      "over it";
     if (refusal == WholeFileError::DataFileName)
-        return "the name " + (IsDataFileName(png) ? png : end) +
+        return "the name " + KeptNameOnTheWay(png, IsDataFileName) +
                " ends in .CRP, which is kept for the decks' data files: the picture was not written";
     if (refusal == WholeFileError::ArchiveName)
-        return "the name " + (IsArchiveName(png) ? png : end) +
+        return "the name " + KeptNameOnTheWay(png, IsArchiveName) +
                " is kept for the section archive the decks of its folder are read with: the picture was not written";
     return refusal ? png + ": " + refusal.message() + ": the picture was not written" : std::string();
 }

@@ -16,6 +16,7 @@
 #include "model/common/Helpers.h"
 #include "model/files/DeckFiles.h"
 #include "model/files/LoadCrpFile.h"
+#include "model/files/SaveCrpFile.h"
 #include "model/files/FileStepTexts.h"
 #include "model/files/WholeFiles.h"
 #include "plangeom/CompleteDeck.h"
@@ -47,20 +48,15 @@ std::string RefusingFolder(const std::string& path) {
     return error ? FolderOf(ReplacedFileName(path)) : FolderOf(end.lexically_normal());
 }
 
-// The name that bears a kept name, `isKept` says: the one given, or else the end of its links.
-std::string NameRefused(const std::string& path, bool (*isKept)(const std::string&)) {
-    return isKept(path) ? path : ReplacedFileName(path);
-}
-
 // A file of the export that could not be written, said in the user's terms: a refused permission is
 // the folder's only where the step that met it made or named a file there.
 ExportFailure WriteFailure(const std::error_code& error, const std::string& path, const LanguageFlags& languages,
                            FileStep step = FileStep::Check) {
     if (error == WholeFileError::DeckDataFile) return {UiText(DxfExportMessages::FileIsDataFile, languages, {path})};
     if (error == WholeFileError::DataFileName)
-        return {UiText(DxfExportMessages::NameOfADataFile, languages, {NameRefused(path, IsDataFileName)})};
+        return {UiText(DxfExportMessages::NameOfADataFile, languages, {KeptNameOnTheWay(path, IsDataFileName)})};
     if (error == WholeFileError::ArchiveName)
-        return {UiText(DxfExportMessages::NameOfTheSectionArchive, languages, {NameRefused(path, IsArchiveName)})};
+        return {UiText(DxfExportMessages::NameOfTheSectionArchive, languages, {KeptNameOnTheWay(path, IsArchiveName)})};
     if (error == WholeFileError::SectionArchive)
         return {UiText(DxfExportMessages::FileIsSectionArchive, languages, {path})};
     if (error == WholeFileError::StickyFolder)
@@ -145,7 +141,7 @@ struct ExportTargets {
 // replaced), each checked before any deck loads so that nothing is drawn in vain. Where it may
 // not, `result` says why and the user was told.
 bool ExportMayDraw(Session& session, Platform& platform, const std::vector<std::string>& dataFiles,
-                   const std::string& dxfPath, DxfExportResult& result) {
+                   const InvolvedDecks& decks, const std::string& dxfPath, DxfExportResult& result) {
     const LanguageFlags& languages = session.shell.Languages;
     if (dataFiles.empty()) {
         result.Outcome = DxfExportOutcome::NothingSelected;
@@ -165,7 +161,6 @@ bool ExportMayDraw(Session& session, Platform& platform, const std::vector<std::
         return false;
     };
     // A deck, or the archive its folder's decks are read with, would be lost under the drawing.
-    const InvolvedDecks decks{dataFiles, {}};
     for (const std::string& path : paths) {
         if (path.empty()) continue;
         if (const std::error_code refusal = DeckFileRefusal(path, decks))
@@ -233,9 +228,12 @@ DxfExportResult NewSalvaDXF(Session& session, Platform& platform, const std::vec
     session.dxf = options;
     DerivePillarTopLayer(session.drawing);
     DxfExportResult result;
-    if (!ExportMayDraw(session, platform, dataFiles, dxfPath, result)) return result;
+    // The decks drawn, and the document's own deck, whose archive the window reads it with again
+    // once the export is done; taken before the first load makes another deck the session's.
+    const InvolvedDecks decks{dataFiles, DocumentArchiveFolder(session)};
+    if (!ExportMayDraw(session, platform, dataFiles, decks, dxfPath, result)) return result;
     const ExportTargets targets{dxfPath, session.dxf.TakeoffTextFile != 0 ? result.TakeoffTextPath : std::string(),
-                                {dataFiles, {}}};
+                                decks};
     try {
         DrawnDecks drawn(dxfPath, standIns);
         NewFileDXF(session, platform, dataFiles, drawn.writer, result);

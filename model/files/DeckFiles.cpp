@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "model/common/FilePaths.h"
 #include "model/common/Helpers.h"
@@ -16,7 +17,7 @@ namespace {
 LinkEnd EndOf(const std::string& path) {
     LinkEnd end;
     std::error_code error;
-    if (!FollowPath(path, end, error)) end = {path, false, {}};
+    if (!FollowPath(path, end, error)) end = {path, false, {}, {}};
     return end;
 }
 
@@ -51,10 +52,22 @@ std::error_code ArchiveCause(const LinkEnd& end) {
     return StandsThere(end) ? WholeFileError::SectionArchive : WholeFileError::ArchiveName;
 }
 
-// The refusal of the archive's name, and of the archives of the folders of `path` and `end`.
+// Each name a write to `path` goes through: the name given, the links passed on the way, the end.
+std::vector<std::string> NamesOnTheWay(const std::string& path, const LinkEnd& end) {
+    std::vector<std::string> names{path};
+    for (const std::filesystem::path& link : end.Links) names.push_back(link.string());
+    names.push_back(end.Name.string());
+    return names;
+}
+
+// The refusal of the archive's name on the way to `end`, and of the archives of the folders the way
+// passes.
 std::error_code NamedOrBesideArchive(const std::string& path, const LinkEnd& end) {
-    if (IsArchiveName(path) || IsArchiveName(end.Name.string())) return ArchiveCause(end);
-    if (IsArchiveOf(FolderOf(path), end) || IsArchiveOf(FolderOf(end.Name), end)) return WholeFileError::SectionArchive;
+    const std::vector<std::string> names = NamesOnTheWay(path, end);
+    for (const std::string& name : names)
+        if (IsArchiveName(name)) return ArchiveCause(end);
+    for (const std::string& name : names)
+        if (IsArchiveOf(FolderOf(name), end)) return ArchiveCause(end);
     return {};
 }
 
@@ -70,13 +83,13 @@ bool IsArchiveName(const std::string& path) {
 
 std::error_code DeckFileRefusal(const std::string& path, const LinkEnd& end, const InvolvedDecks& decks) {
     if (const std::error_code refusal = ArchiveRefusal(path, end, decks.ArchiveFolder)) return refusal;
-    if (IsDataFileName(path) || IsDataFileName(end.Name.string()))
-        return StandsThere(end) ? WholeFileError::DeckDataFile : WholeFileError::DataFileName;
+    for (const std::string& name : NamesOnTheWay(path, end))
+        if (IsDataFileName(name)) return StandsThere(end) ? WholeFileError::DeckDataFile : WholeFileError::DataFileName;
     const std::string endName = end.Name.string();
     for (const std::string& deck : decks.DataFiles) {
         if (WouldBeOneFile(endName, deck)) return WholeFileError::DeckDataFile;
         // The archive a deck is read with lies beside the deck's name as given, as the load finds it.
-        if (IsArchiveOf(GetParentFolder(deck), end)) return WholeFileError::SectionArchive;
+        if (IsArchiveOf(GetParentFolder(deck), end)) return ArchiveCause(end);
     }
     return {};
 }
@@ -87,7 +100,7 @@ std::error_code DeckFileRefusal(const std::string& path, const InvolvedDecks& de
 
 std::error_code ArchiveRefusal(const std::string& path, const LinkEnd& end, const std::string& archiveFolder) {
     if (const std::error_code refusal = NamedOrBesideArchive(path, end)) return refusal;
-    if (!archiveFolder.empty() && IsArchiveOf(archiveFolder, end)) return WholeFileError::SectionArchive;
+    if (!archiveFolder.empty() && IsArchiveOf(archiveFolder, end)) return ArchiveCause(end);
     return {};
 }
 
@@ -103,4 +116,10 @@ std::error_code WrittenFileRefusal(WrittenFile written, const std::string& path,
 
 std::error_code WrittenFileRefusal(WrittenFile written, const std::string& path, const InvolvedDecks& decks) {
     return WrittenFileRefusal(written, path, EndOf(path), decks);
+}
+
+std::string KeptNameOnTheWay(const std::string& path, bool (*isKept)(const std::string&)) {
+    for (const std::string& name : NamesOnTheWay(path, EndOf(path)))
+        if (isKept(name)) return name;
+    return path;
 }

@@ -26,21 +26,20 @@ struct InvolvedDecks {
 enum class WrittenFile { AnyFile, DeckDataFile };
 
 // Why the name `path` gives may not take a drawing, a list or a picture, given `end`, where its
-// links end: either is named as a data file or as a section archive; `end` is one file with one of
-// the decks involved; or it is where the links of the section archive's name end, in the folder of
-// the name given, in the folder of `end`, beside a deck involved or in its archive folder (a link
-// to nothing included; nothing or a folder standing at the archive's name refuses nothing).
-// WholeFileError::DeckDataFile or WholeFileError::SectionArchive where something stands at `end`
-// (letter case aside), WholeFileError::DataFileName or WholeFileError::ArchiveName where only the
-// name refuses it;
-// empty where none of these holds.
+// links end: the name given, a link on the way or the end is named as a data file or as a section
+// archive; `end` is one file with one of the decks involved; or it is where the links of the
+// section archive's name end, in the folder of a name on the way, beside a deck involved or in the
+// archive folder (a link to nothing included; nothing or a folder standing at the archive's name
+// refuses nothing). WholeFileError::DeckDataFile or WholeFileError::SectionArchive where something
+// stands at `end` (letter case aside), WholeFileError::DataFileName or WholeFileError::ArchiveName
+// where only a name refuses it; empty where none of these holds.
 std::error_code DeckFileRefusal(const std::string& path, const LinkEnd& end, const InvolvedDecks& decks = {});
 // As above, the links of `path` followed as they stand now.
 std::error_code DeckFileRefusal(const std::string& path, const InvolvedDecks& decks = {});
 
-// Why the name `path` gives may not take a deck, given `end`, where its links end: either is named
-// as a section archive, or `end` is where the links of the section archive's name end, in the folder
-// of the name given, in the folder of `end` or in `archiveFolder` (see above).
+// Why the name `path` gives may not take a deck, given `end`, where its links end: a name on the way
+// is named as a section archive, or `end` is where the links of the section archive's name end, in
+// the folder of a name on the way or in `archiveFolder` (see above).
 // WholeFileError::SectionArchive or WholeFileError::ArchiveName, or empty.
 std::error_code ArchiveRefusal(const std::string& path, const LinkEnd& end, const std::string& archiveFolder = {});
 // As above, the links of `path` followed as they stand now.
@@ -52,3 +51,8 @@ std::error_code WrittenFileRefusal(WrittenFile written, const std::string& path,
                                    const InvolvedDecks& decks);
 // As above, the links of `path` followed as they stand now.
 std::error_code WrittenFileRefusal(WrittenFile written, const std::string& path, const InvolvedDecks& decks = {});
+
+// The first name on the way from `path` to the end of its links (the name given, a link passed, the
+// end) that `isKept` says is kept (IsDataFileName, IsArchiveName): the name a refusal names; `path`
+// where none is.
+std::string KeptNameOnTheWay(const std::string& path, bool (*isKept)(const std::string&));

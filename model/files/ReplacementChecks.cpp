@@ -22,6 +22,7 @@ constexpr uid_t RootUser = 0;
 
 bool FollowLinks(const fs::path& path, LinkEnd& end, std::error_code& error) {
     fs::path at = path;
+    std::vector<fs::path> links;
     for (int hop = 0; hop <= MaxLinkHops; ++hop) {
         struct stat status {};
         if (::lstat(at.c_str(), &status) != 0) {
@@ -29,15 +30,16 @@ bool FollowLinks(const fs::path& path, LinkEnd& end, std::error_code& error) {
                 error = LastError();
                 return false;
             }
-            end = {at, false, {}};
+            end = {at, false, {}, std::move(links)};
             return true;
         }
         if (!S_ISLNK(status.st_mode)) {
-            end = {at, true, status};
+            end = {at, true, status, std::move(links)};
             return true;
         }
         const fs::path link = fs::read_symlink(at, error);
         if (error) return false;
+        links.push_back(at);
         at = link.is_absolute() ? link : at.parent_path() / link;
     }
     error = std::make_error_code(std::errc::too_many_symbolic_link_levels);

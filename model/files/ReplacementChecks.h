@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -41,6 +42,8 @@ struct LinkEnd {
     std::filesystem::path Name;
     bool Exists = false;
     struct stat Status {};
+    // The links passed on the way, the name given first where it is one.
+    std::vector<std::filesystem::path> Links;
 };
 // Follows the links of `path` to the name they end at. False, with the cause, when they cannot be.
 bool FollowPath(const std::string& path, LinkEnd& end, std::error_code& error);

@@ -44,12 +44,7 @@ void WriteSessionText(DataFileWriter& writer, const Session& session) {
 }
 
 // The deck the document holds, whose archive a save must not take the place of.
-InvolvedDecks DecksOfTheDocument(const Session& session) {
-    const DocumentState& document = session.shell.Document;
-    if (!document.DeckLoaded) return {};
-    // A deck read by its bare name was read with the archive of the working folder.
-    return {{}, document.ArchiveFolder.empty() ? std::string(".") : document.ArchiveFolder};
-}
+InvolvedDecks DecksOfTheDocument(const Session& session) { return {{}, DocumentArchiveFolder(session)}; }
 
 }  // namespace
 
@@ -72,6 +67,13 @@ TextDigest SessionTextDigest(const Session& session) {
     WriteSessionText(writer, session);
     writer.Finish();
     return digest.Digest();
+}
+
+std::string DocumentArchiveFolder(const Session& session) {
+    const DocumentState& document = session.shell.Document;
+    if (!document.DeckLoaded) return {};
+    // A deck read by its bare name was read with the archive of the working folder.
+    return document.ArchiveFolder.empty() ? std::string(".") : document.ArchiveFolder;
 }
 
 std::error_code SaveRefusal(const std::string& path, const Session& session) {

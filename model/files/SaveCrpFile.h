@@ -31,6 +31,10 @@ TextDigest SessionTextDigest(const Session& session);
 // True when no one may write the file: the read-only attribute of this platform.
 bool IsReadOnlyFile(const std::string& path);
 
+// The folder whose section archive the document's deck was read with ("." for a deck read by its
+// bare name); empty while no deck is loaded.
+std::string DocumentArchiveFolder(const Session& session);
+
 // Why `session`'s deck may not be saved at `path`: it, or the end of its links, is a section archive
 // (see ArchiveRefusal, with the archive folder of the deck while one is loaded). Empty where it may.
 std::error_code SaveRefusal(const std::string& path, const Session& session);

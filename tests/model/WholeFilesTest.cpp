@@ -477,6 +477,11 @@ TEST(ReplaceWholeFiles, NoFileTakesTheDeckFilesPlaceButADeckSavedOverAnother) {
         return [=](const ScratchFolder& f) { fs::create_symlink(to, f / name); };
     };
     const std::error_code none;
+    // The archive's name of e/ made a link to a file of d/.
+    const auto linkToNew = [](const ScratchFolder& f) {
+        ASSERT_TRUE(WriteWholeFile(f / "d/SEC.BIN", "an archive kept in another folder"));
+        fs::create_symlink("../d/SEC.BIN", f / "e/ARCHIMPA.AI0");
+    };
     const Case cases[] = {
         {"a deck", "d/P.CRP", nullptr, {}, WholeFileError::DeckDataFile, none},
         {"a new name of a deck", "d/NEW.crp", nullptr, {}, WholeFileError::DataFileName, none},
@@ -495,10 +500,25 @@ TEST(ReplaceWholeFiles, NoFileTakesTheDeckFilesPlaceButADeckSavedOverAnother) {
              fs::create_symlink("../e/SEC.BIN", f / "d/OUT");
          },
          {}, WholeFileError::SectionArchive, WholeFileError::SectionArchive},
-        {"the file the archive's name links to, in the document's archive folder", "d/SEC.BIN",
-         link("e/ARCHIMPA.AI0", "../d/SEC.BIN"), {{}, "e"}, WholeFileError::SectionArchive,
-         WholeFileError::SectionArchive},
-        {"the same, no deck loaded", "d/SEC.BIN", link("e/ARCHIMPA.AI0", "../d/SEC.BIN"), {}, none, none},
+        {"the file the archive's name links to, in the document's archive folder", "d/SEC.BIN", linkToNew,
+         {{}, "e"}, WholeFileError::SectionArchive, WholeFileError::SectionArchive},
+        {"the same, no deck loaded", "d/SEC.BIN", linkToNew, {}, none, none},
+        {"the same name where nothing stands yet", "d/NEW.BIN", link("e/ARCHIMPA.AI0", "../d/NEW.BIN"), {{}, "e"},
+         WholeFileError::ArchiveName, WholeFileError::ArchiveName},
+        {"links through the archive's name of a third folder", "d/OUT",
+         [](const ScratchFolder& f) {
+             fs::create_directory(f / "f");
+             fs::create_symlink("../e/SEC.BIN", f / "f/ARCHIMPA.AI0");
+             fs::create_symlink("../f/ARCHIMPA.AI0", f / "d/OUT");
+         },
+         {}, WholeFileError::SectionArchive, WholeFileError::SectionArchive},
+        {"links through a deck's name", "d/OUT",
+         [](const ScratchFolder& f) {
+             fs::create_directory(f / "f");
+             fs::create_symlink("../e/SEC.BIN", f / "f/A.CRP");
+             fs::create_symlink("../f/A.CRP", f / "d/OUT");
+         },
+         {}, WholeFileError::DeckDataFile, none},
         {"a folder at the archive's name", "e/SEC.BIN",
          [](const ScratchFolder& f) { fs::create_directory(f / "e/ARCHIMPA.AI0"); }, {}, none, none},
         {"a hard link to a deck", "d/OUT", [](const ScratchFolder& f) { fs::create_hard_link(f / "d/P.CRP", f / "d/OUT"); },

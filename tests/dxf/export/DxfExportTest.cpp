@@ -709,6 +709,28 @@ TEST(NewSalvaDXF, ADrawingOrListOverADeckOrItsArchiveIsRefusedAndNothingChanges)
     }
 }
 
+// The window's document is read again with its archive once the export is done: the drawing never
+// takes that archive's place, even where it is kept under another name in another folder and no
+// deck drawn lies beside it.
+TEST(NewSalvaDXF, TheDocumentsArchiveIsNeverTheDrawing) {
+    ScratchFolder folder("dxf-export-document-archive");
+    fs::create_directories(folder / "project");
+    fs::create_directories(folder / "store");
+    fs::create_directories(folder / "out");
+    fs::copy_file(Frame, folder / "project/DECK.CRP");
+    fs::copy_file(DeckFixture("fresh-frame/ARCHIMPA.AI0"), folder / "store/real.ai0");
+    fs::create_symlink("../store/real.ai0", folder / "project/ARCHIMPA.AI0");
+    fs::create_symlink("../store/real.ai0", folder / "out/P.DXF");
+    const std::string archive = ReadBytes(folder / "store/real.ai0");
+    ExportSession s;
+    ASSERT_TRUE(s.Load(folder / "project/DECK.CRP")) << s.Messages();
+    s.shell.Languages.UiLanguage = 1;
+    const DxfExportResult result = s.Export({Demo}, folder / "out/P.DXF");
+    EXPECT_EQ(result.Outcome, DxfExportOutcome::Failed);
+    EXPECT_EQ(result.Message, UiText(DxfExportMessages::FileIsSectionArchive, s.shell.Languages, {folder / "out/P.DXF"}));
+    EXPECT_TRUE(ReadBytes(folder / "store/real.ai0") == archive);
+}
+
 // A link made to lead to a deck while the decks were drawn is found by the commit's own check:
 // nothing is renamed and nothing is left beside the files.
 TEST(NewSalvaDXF, ALinkToADeckMadeDuringTheExportIsRefusedAtTheCommit) {
