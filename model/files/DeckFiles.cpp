@@ -85,9 +85,10 @@ std::error_code DeckFileRefusal(const std::string& path, const LinkEnd& end, con
     if (const std::error_code refusal = ArchiveRefusal(path, end, decks.ArchiveFolder)) return refusal;
     for (const std::string& name : NamesOnTheWay(path, end))
         if (IsDataFileName(name)) return StandsThere(end) ? WholeFileError::DeckDataFile : WholeFileError::DataFileName;
-    const std::string endName = end.Name.string();
     for (const std::string& deck : decks.DataFiles) {
-        if (WouldBeOneFile(endName, deck)) return WholeFileError::DeckDataFile;
+        LinkEnd deckEnd;
+        std::error_code error;
+        if (FollowPath(deck, deckEnd, error) && OneName(end, deckEnd)) return WholeFileError::DeckDataFile;
         // The archive a deck is read with lies beside the deck's name as given, as the load finds it.
         if (IsArchiveOf(GetParentFolder(deck), end)) return ArchiveCause(end);
     }

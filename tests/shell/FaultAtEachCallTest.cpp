@@ -21,6 +21,7 @@
 #include "shell/ShellMessages.h"
 #include "tests/support/DeckSession.h"
 #include "tests/support/FaultAtCall.h"
+#include "tests/support/NullWindow.h"
 
 namespace fs = std::filesystem;
 
@@ -68,13 +69,6 @@ bool NamesStepAndCause(const std::string& message, const Bilingual& text, const 
                 return true;
     return false;
 }
-
-struct NullWindow : DocumentWindow {
-    void TitoloFR1() override {}
-    void DrawPlan() override {}
-    void RefreshRecentMenu() override {}
-    void ToolsEnded() override {}
-};
 
 // The tally of a run of faults: how many calls the operation makes, and each outcome's count.
 struct Tally {

@@ -13,6 +13,7 @@
 #include "shell/DocumentFlows.h"
 #include "tests/support/DeckSession.h"
 #include "tests/support/DrawingAndListCases.h"
+#include "tests/support/NullWindow.h"
 #include "tests/tools/ToolRun.h"
 
 namespace fs = std::filesystem;
@@ -79,13 +80,6 @@ const SlipCase SlipCases[] = {
          ArchiveBehindALink(d.b, d.b + "/ARCHIMPA.AI0");
      },
      Slip::OnAnArchive},
-};
-
-struct NullWindow : DocumentWindow {
-    void TitoloFR1() override {}
-    void DrawPlan() override {}
-    void RefreshRecentMenu() override {}
-    void ToolsEnded() override {}
 };
 
 // How a writer ended: whether it wrote, and what it said.
