@@ -83,7 +83,13 @@ const char* StandingThere(ArchiveThere there) {
 // has none; where anything else stands at its name, nothing is saved, since the saved deck could
 // not be opened there.
 bool SaveDeck(HeadlessDeck& document, const std::string& path) {
-    if (SaveRefusal(path, document)) {
+    if (const std::error_code refusal = SaveRefusal(path, document)) {
+        if (refusal == WholeFileError::ArchiveName) {
+            const std::string kept = KeptNameOnTheWay(path, IsArchiveName);
+            std::cerr << "crpdump: " << path << " was not saved: the name " << (kept == path ? "" : kept + " ")
+                      << "is kept for the section archive the decks of its folder are read with\n";
+            return false;
+        }
         const std::string end = ReplacedFileName(path);
         std::cerr << "crpdump: " << path << " was not saved: " << (IsArchiveName(path) || end == path ? "it" : end)
                   << " is a section archive, which the decks of its folder are read with\n";

@@ -7,7 +7,6 @@
 #include "dxf/writers/DxfLayerNames.h"
 #include "model/common/FilePaths.h"
 #include "model/common/Helpers.h"
-#include "model/files/DeckFiles.h"
 #include "platform/TextEncoding.h"
 #include "state/LayerRows.h"
 
@@ -39,6 +38,10 @@ bool ListOrder(const std::string& a, const std::string& b) {
     const std::string lowerA = AsciiLowerCase(a), lowerB = AsciiLowerCase(b);
     return lowerA != lowerB ? lowerA < lowerB : a < b;
 }
+
+// Whether the dialog lists `path` among the folder's decks: its extension is ".CRP" as spelled,
+// letter case aside (the refusals' wider rule would also take "PLAN.CRP." on a disk that keeps it).
+bool IsListedDataFile(const fs::path& path) { return AsciiLowerCase(path.extension().string()) == ".crp"; }
 
 // The names a row gives layers of a DXF file: its own, and for the pillar row the pillar tops' one.
 std::vector<std::string> NamesOfRow(int32_t row, const std::string& name) {
@@ -163,7 +166,7 @@ std::vector<std::string> DataFilesIn(const std::string& folder) {
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         std::error_code kind;
         if (!it->is_regular_file(kind)) continue;
-        if (IsDataFileName(it->path().string())) names.push_back(it->path().filename().string());
+        if (IsListedDataFile(it->path())) names.push_back(it->path().filename().string());
     }
     std::sort(names.begin(), names.end(), ListOrder);
     return names;

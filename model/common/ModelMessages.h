@@ -80,6 +80,12 @@ inline constexpr Bilingual SaveOverArchive{
     "viene salvato. Scegliere un altro nome.",
     "The file %1 is the section archive the decks of its folder are read with: the deck is not saved over it. Choose "
     "another name."};
+// Nor under a name kept for a section archive where none stands yet: %1 the name.
+inline constexpr Bilingual SaveUnderArchiveName{
+    "Il nome %1 è riservato all'archivio delle sezioni con cui si leggono gli impalcati della sua cartella: "
+    "l'impalcato non vi viene salvato. Scegliere un altro nome.",
+    "The name %1 is kept for the section archive the decks of its folder are read with: the deck is not saved under "
+    "it. Choose another name."};
 inline constexpr Bilingual SaveFailed{
     "Impossibile salvare il file %1 (%2).\nIl file precedente non è stato modificato.",
     "The file %1 could not be saved (%2).\nThe previous file has not been changed."};

@@ -9,6 +9,8 @@
 #include "model/common/Helpers.h"
 #include "model/files/ArchiveCopy.h"
 #include "model/files/ArchiveReader.h"
+#include "model/files/DeckFileSignature.h"
+#include "model/files/StickNames.h"
 
 namespace {
 
@@ -34,15 +36,14 @@ bool IsArchiveOf(const std::string& folder, const LinkEnd& end) {
     return OneName(end, archiveEnd);
 }
 
-// Whether anything stands at `end`, letter case aside: a file system that ignores case takes the
-// spellings for one file.
+// Whether anything stands at `end` as a stick keeps the names: there, the spellings are one file.
 bool StandsThere(const LinkEnd& end) {
     if (end.Exists) return true;
-    const std::string name = AsciiLowerCase(end.Name.filename().string());
+    const std::string name = StickName(end.Name);
     std::error_code error;
     for (std::filesystem::directory_iterator entry(FolderOf(end.Name), error), last; !error && entry != last;
          entry.increment(error)) {
-        if (AsciiLowerCase(entry->path().filename().string()) == name) return true;
+        if (StickName(entry->path()) == name) return true;
     }
     return false;
 }
@@ -71,20 +72,38 @@ std::error_code NamedOrBesideArchive(const std::string& path, const LinkEnd& end
     return {};
 }
 
+// ArchiveRefusal, with what the file at `end` is by its first lines already read.
+std::error_code ArchiveRefusalOf(const std::string& path, const LinkEnd& end, const std::string& archiveFolder,
+                                 FirstLinesKind kind) {
+    if (kind == FirstLinesKind::SectionArchive) return WholeFileError::SectionArchive;
+    if (const std::error_code refusal = NamedOrBesideArchive(path, end)) return refusal;
+    if (!archiveFolder.empty() && IsArchiveOf(archiveFolder, end)) return ArchiveCause(end);
+    return {};
+}
+
+// Why a data file's name refuses `end`: a deck stands there, by its own name or its first lines;
+// else a name on the way is a data file's, which only keeps it (a plain file at the end of a link
+// named so is no deck).
+std::error_code DataFileCause(const std::string& path, const LinkEnd& end, FirstLinesKind kind) {
+    if (kind == FirstLinesKind::DeckDataFile || (IsDataFileName(end.Name.string()) && StandsThere(end)))
+        return WholeFileError::DeckDataFile;
+    for (const std::string& name : NamesOnTheWay(path, end))
+        if (IsDataFileName(name)) return WholeFileError::DataFileName;
+    return {};
+}
+
 }  // namespace
 
 bool IsDataFileName(const std::string& path) {
-    return AsciiLowerCase(std::filesystem::path(path).extension().string()) == ".crp";
+    return std::filesystem::path(StickName(path)).extension() == ".crp";
 }
 
-bool IsArchiveName(const std::string& path) {
-    return AsciiLowerCase(std::filesystem::path(path).filename().string()) == AsciiLowerCase(ArchiveFileName);
-}
+bool IsArchiveName(const std::string& path) { return StickName(path) == AsciiLowerCase(ArchiveFileName); }
 
 std::error_code DeckFileRefusal(const std::string& path, const LinkEnd& end, const InvolvedDecks& decks) {
-    if (const std::error_code refusal = ArchiveRefusal(path, end, decks.ArchiveFolder)) return refusal;
-    for (const std::string& name : NamesOnTheWay(path, end))
-        if (IsDataFileName(name)) return StandsThere(end) ? WholeFileError::DeckDataFile : WholeFileError::DataFileName;
+    const FirstLinesKind kind = KindOfFileAt(end);
+    if (const std::error_code refusal = ArchiveRefusalOf(path, end, decks.ArchiveFolder, kind)) return refusal;
+    if (const std::error_code refusal = DataFileCause(path, end, kind)) return refusal;
     for (const std::string& deck : decks.DataFiles) {
         LinkEnd deckEnd;
         std::error_code error;
@@ -100,9 +119,7 @@ std::error_code DeckFileRefusal(const std::string& path, const InvolvedDecks& de
 }
 
 std::error_code ArchiveRefusal(const std::string& path, const LinkEnd& end, const std::string& archiveFolder) {
-    if (const std::error_code refusal = NamedOrBesideArchive(path, end)) return refusal;
-    if (!archiveFolder.empty() && IsArchiveOf(archiveFolder, end)) return ArchiveCause(end);
-    return {};
+    return ArchiveRefusalOf(path, end, archiveFolder, KindOfFileAt(end));
 }
 
 std::error_code ArchiveRefusal(const std::string& path, const std::string& archiveFolder) {

@@ -10,6 +10,7 @@
 
 #include "model/common/Helpers.h"
 #include "model/files/FileDescriptor.h"
+#include "model/files/StickNames.h"
 
 namespace fs = std::filesystem;
 
@@ -121,8 +122,7 @@ std::error_code RefusalAt(const LinkEnd& end, uid_t user, ReadOnlyTarget readOnl
 }
 
 bool OneName(const LinkEnd& a, const LinkEnd& b) {
-    return AsciiLowerCase(a.Name.filename().string()) == AsciiLowerCase(b.Name.filename().string()) &&
-           SameFolder(a.Name, b.Name);
+    return StickName(a.Name) == StickName(b.Name) && SameFolder(a.Name, b.Name);
 }
 
 std::error_code ReplacementRefusal(const std::string& path, uid_t user, ReadOnlyTarget readOnly) {

@@ -32,9 +32,8 @@ std::string ReplacedFileName(const std::string& path);
 
 // Whether replacing `first` and replacing `second` would write one file: their links followed as a
 // replacement follows them (a link to nothing included), they end in the same folder (told apart
-// by device and inode) at names that are equal or differ only in ASCII letter case, which a file
-// system that ignores case takes for one name and nobody gives two files on purpose. Two hard
-// links are two names.
+// by device and inode) at one name as a stick keeps it (see StickNames.h), which nobody gives two
+// files on purpose. Two hard links are two names.
 bool WouldBeOneFile(const std::string& first, const std::string& second);
 
 // The file a name stands for once its links are followed: its name, and its status when it exists.
@@ -51,5 +50,5 @@ bool FollowPath(const std::string& path, LinkEnd& end, std::error_code& error);
 std::string FolderOf(const std::filesystem::path& name);
 // What would refuse `user` a new file at the end of these links: see ReplacementRefusal.
 std::error_code RefusalAt(const LinkEnd& end, uid_t user, ReadOnlyTarget readOnly = ReadOnlyTarget::Refused);
-// Whether the two ends are one name in one folder, letter case aside.
+// Whether the two ends are one name in one folder, as a stick keeps the names.
 bool OneName(const LinkEnd& a, const LinkEnd& b);

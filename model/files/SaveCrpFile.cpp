@@ -25,9 +25,14 @@ void ShowSaveFailed(const std::string& path, const std::string& reason, const La
                            MsgButtons::Ok, MsgIcon::Exclamation);
 }
 
-void ShowSaveOverArchive(const std::string& path, const LanguageFlags& languages, MessageBoxes& messages) {
-    messages.Show(GetWarningTitle(languages), UiText(ModelMessages::SaveOverArchive, languages, {path}), MsgButtons::Ok,
-                  MsgIcon::Exclamation);
+// Says why a deck is not saved at `path`: an archive stands there, or the name is kept for one.
+void ShowSaveOverArchive(const std::string& path, const std::error_code& refusal, const LanguageFlags& languages,
+                         MessageBoxes& messages) {
+    const std::string text = refusal == WholeFileError::ArchiveName
+                                 ? UiText(ModelMessages::SaveUnderArchiveName, languages,
+                                          {KeptNameOnTheWay(path, IsArchiveName)})
+                                 : UiText(ModelMessages::SaveOverArchive, languages, {path});
+    messages.Show(GetWarningTitle(languages), text, MsgButtons::Ok, MsgIcon::Exclamation);
 }
 
 // One formatting for the text a save writes and for its digest.
@@ -81,8 +86,9 @@ std::error_code SaveRefusal(const std::string& path, const Session& session) {
 }
 
 bool SaveRefusedOverArchive(const std::string& path, const Session& session, MessageBoxes& messages) {
-    if (!SaveRefusal(path, session)) return false;
-    ShowSaveOverArchive(path, session.shell.Languages, messages);
+    const std::error_code refusal = SaveRefusal(path, session);
+    if (!refusal) return false;
+    ShowSaveOverArchive(path, refusal, session.shell.Languages, messages);
     return true;
 }
 
@@ -112,7 +118,7 @@ SaveOutcome WriteCrpFile(const std::string& path, Session& session, Platform& pl
     WholeFilesCommit commit;
     if (!ReplaceWholeFiles(file, commit, calls, readOnly, DecksOfTheDocument(session))) {
         if (commit.Error == WholeFileError::SectionArchive || commit.Error == WholeFileError::ArchiveName)
-            ShowSaveOverArchive(path, languages, platform.messages);
+            ShowSaveOverArchive(path, commit.Error, languages, platform.messages);
         else ShowSaveFailed(path, StepAndCause(commit.Step, commit.Error, languages), languages, platform);
         return SaveOutcome::Failed;
     }

@@ -7,9 +7,12 @@
 // A replacement (ReplaceWholeFiles; a save, a drawing and its list, a picture, the settings, the
 // recent files, the slab-design input):
 //  1. Each target is followed to the end of its links and checked: a deck's data file or a section
-//     archive is refused (see WrittenFileRefusal), so are a folder, a device, a read-only file, a
+//     archive is refused (see WrittenFileRefusal), known by its name as a FAT stick keeps it
+//     (letter case and trailing dots aside), by where its links end, or by its first lines (the
+//     file at the end opened read-only without following a link, at most 512 bytes read; one with
+//     other names judged by its name alone); so are a folder, a device, a read-only file, a
 //     locked file or folder and another user's file in a sticky folder; no two targets may be one
-//     file. Nothing is written for a commit a target refuses.
+//     file, as a stick keeps the names. Nothing is written for a commit a target refuses.
 //  2. The new file is made beside its target: without a name (open with O_TMPFILE) where the file
 //     system makes such files, else under a new name of its own, `TARGET.~xxxxxx` (open with
 //     O_CREAT|O_EXCL|O_NOFOLLOW), never a file or link that was there; it takes the target's

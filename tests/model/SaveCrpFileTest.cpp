@@ -226,8 +226,8 @@ TEST(SaveCrpFile, ADeckSavedThroughALinkReplacesTheFileItPointsTo) {
 }
 
 // A deck is never saved over a section archive, by its name in any case or where a link ends,
-// read-only or not: the save fails with its message before anything is asked, and the archive
-// stays. Another deck is replaced as ever.
+// read-only or not, nor under a name kept for one: the save fails with its message before anything
+// is asked, and the archive stays. Another deck is replaced as ever.
 TEST(SaveCrpFile, ASectionArchiveIsNeverReplacedByADeck) {
     const struct {
         const char* Case;
@@ -235,13 +235,17 @@ TEST(SaveCrpFile, ASectionArchiveIsNeverReplacedByADeck) {
         const char* Link;  // where the name leads, if a link
         const char* Archive;  // where an archive stands, if anywhere
         bool ReadOnly;
+        const char* Kept;  // the name kept for an archive the message names, where none stands there
     } cases[] = {
-        {"the archive", "ARCHIMPA.AI0", nullptr, "ARCHIMPA.AI0", false},
-        {"the archive, letter case aside", "archimpa.ai0", nullptr, "archimpa.ai0", false},
-        {"a read-only archive", "ARCHIMPA.AI0", nullptr, "ARCHIMPA.AI0", true},
-        {"a new archive", "ARCHIMPA.AI0", nullptr, nullptr, false},
-        {"a link to the archive", "P.CRP", "ARCHIMPA.AI0", "ARCHIMPA.AI0", false},
-        {"a link to an archive not there", "P.CRP", "sub/Archimpa.AI0", nullptr, false},
+        {"the archive", "ARCHIMPA.AI0", nullptr, "ARCHIMPA.AI0", false, nullptr},
+        {"the archive, letter case aside", "archimpa.ai0", nullptr, "archimpa.ai0", false, nullptr},
+        {"a read-only archive", "ARCHIMPA.AI0", nullptr, "ARCHIMPA.AI0", true, nullptr},
+        {"a new archive", "ARCHIMPA.AI0", nullptr, nullptr, false, "ARCHIMPA.AI0"},
+        {"the archive's name with a trailing dot", "ARCHIMPA.AI0.", nullptr, nullptr, false, "ARCHIMPA.AI0."},
+        {"the archive with a trailing dot", "ARCHIMPA.AI0.", nullptr, "ARCHIMPA.AI0", false, nullptr},
+        {"a link to the archive", "P.CRP", "ARCHIMPA.AI0", "ARCHIMPA.AI0", false, nullptr},
+        {"a link to an archive not there", "P.CRP", "sub/Archimpa.AI0", nullptr, false, "sub/Archimpa.AI0"},
+        {"an archive under another name", "SECTIONS.OLD", nullptr, "SECTIONS.OLD", false, nullptr},
     };
     DeckSession s;
     ASSERT_TRUE(s.Load(DeckFixture("saved-d7/SALVATO7.CRP")));
@@ -261,10 +265,11 @@ TEST(SaveCrpFile, ASectionArchiveIsNeverReplacedByADeck) {
         s.messages.ClearShown();
         s.shell.Languages.UiLanguage = english = 1 - english;
         EXPECT_EQ(WriteCrpFile(path, s, s.platform), SaveOutcome::Failed);
-        EXPECT_EQ(s.Messages(), GetWarningTitle(s.shell.Languages) + " | " +
-                                    UiText(ModelMessages::SaveOverArchive, s.shell.Languages, {path}) + "\n");
+        const std::string said = c.Kept ? UiText(ModelMessages::SaveUnderArchiveName, s.shell.Languages, {scratch / c.Kept})
+                                        : UiText(ModelMessages::SaveOverArchive, s.shell.Languages, {path});
+        EXPECT_EQ(s.Messages(), GetWarningTitle(s.shell.Languages) + " | " + said + "\n");
         if (c.Archive) {
-            EXPECT_EQ(FileText(path), archive);
+            EXPECT_EQ(FileText(scratch / c.Archive), archive);
         }
         EXPECT_EQ(scratch.Names(), names);
         EXPECT_TRUE(scratch.Names("sub").empty());

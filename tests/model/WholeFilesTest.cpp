@@ -431,6 +431,7 @@ TEST(ReplaceWholeFiles, TargetsThatWouldBeOneFileAreRefusedBeforeAnyIsNamed) {
     };
     const Case cases[] = {
         {"a list named like the drawing but for case", "p.dxf", Plant::Nothing},
+        {"a list named like the drawing but for a trailing dot, which a stick drops", "P.DXF.", Plant::Nothing},
         {"the list made a link to the drawing before the commit", "P.TXT", Plant::BeforeTheCommit},
         {"the list made a link to the drawing while the drawing is written", "P.TXT", Plant::WhileTheDrawingIsWritten},
     };
@@ -477,6 +478,9 @@ TEST(ReplaceWholeFiles, NoFileTakesTheDeckFilesPlaceButADeckSavedOverAnother) {
         return [=](const ScratchFolder& f) { fs::create_symlink(to, f / name); };
     };
     const std::error_code none;
+    // Files that begin as a deck's data file and as a section archive.
+    const std::string DeckLines = "VERSIONE 9\r\n0 300.00 600.00\r\nNODI\r\n";
+    const std::string ArchiveLines = "VERSIONE 5\r\nSEZIONI\r\n";
     // The archive's name of e/ made a link to a file of d/.
     const auto linkToNew = [](const ScratchFolder& f) {
         ASSERT_TRUE(WriteWholeFile(f / "d/SEC.BIN", "an archive kept in another folder"));
@@ -512,13 +516,32 @@ TEST(ReplaceWholeFiles, NoFileTakesTheDeckFilesPlaceButADeckSavedOverAnother) {
              fs::create_symlink("../f/ARCHIMPA.AI0", f / "d/OUT");
          },
          {}, WholeFileError::SectionArchive, WholeFileError::SectionArchive},
-        {"links through a deck's name", "d/OUT",
+        {"links through a deck's name to a plain file", "d/OUT",
          [](const ScratchFolder& f) {
              fs::create_directory(f / "f");
              fs::create_symlink("../e/SEC.BIN", f / "f/A.CRP");
              fs::create_symlink("../f/A.CRP", f / "d/OUT");
          },
+         {}, WholeFileError::DataFileName, none},
+        {"links through a deck's name to a deck kept under another", "d/OUT",
+         [](const ScratchFolder& f) {
+             fs::create_directory(f / "f");
+             fs::copy_file(f / "d/P.CRP", f / "e/P.BAK");
+             fs::create_symlink("../e/P.BAK", f / "f/A.CRP");
+             fs::create_symlink("../f/A.CRP", f / "d/OUT");
+         },
          {}, WholeFileError::DeckDataFile, none},
+        {"a deck under another name", "e/P.BAK", [](const ScratchFolder& f) { fs::copy_file(f / "d/P.CRP", f / "e/P.BAK"); },
+         {}, WholeFileError::DeckDataFile, none},
+        {"an archive under another name", "e/SECTIONS.OLD",
+         [](const ScratchFolder& f) { fs::copy_file(f / "d/ARCHIMPA.AI0", f / "e/SECTIONS.OLD"); }, {},
+         WholeFileError::SectionArchive, WholeFileError::SectionArchive},
+        {"a deck's name with a trailing dot", "d/P.CRP.", nullptr, {}, WholeFileError::DeckDataFile, none},
+        {"the archive's name with trailing dots", "d/ARCHIMPA.AI0..", nullptr, {}, WholeFileError::SectionArchive,
+         WholeFileError::SectionArchive},
+        {"a new deck's name with a trailing dot", "d/NEW.CRP.", nullptr, {}, WholeFileError::DataFileName, none},
+        {"the file the archive's name links to, with a trailing dot", "e/SEC.BIN.", link("e/ARCHIMPA.AI0", "SEC.BIN"),
+         {}, WholeFileError::SectionArchive, WholeFileError::SectionArchive},
         {"a folder at the archive's name", "e/SEC.BIN",
          [](const ScratchFolder& f) { fs::create_directory(f / "e/ARCHIMPA.AI0"); }, {}, none, none},
         {"a hard link to a deck", "d/OUT", [](const ScratchFolder& f) { fs::create_hard_link(f / "d/P.CRP", f / "d/OUT"); },
@@ -534,8 +557,8 @@ TEST(ReplaceWholeFiles, NoFileTakesTheDeckFilesPlaceButADeckSavedOverAnother) {
             ScratchFolder scratch("whole-deck-files");
             fs::create_directory(scratch / "d");
             fs::create_directory(scratch / "e");
-            ASSERT_TRUE(WriteWholeFile(scratch / "d/P.CRP", "a deck"));
-            ASSERT_TRUE(WriteWholeFile(scratch / "d/ARCHIMPA.AI0", "an archive"));
+            ASSERT_TRUE(WriteWholeFile(scratch / "d/P.CRP", DeckLines));
+            ASSERT_TRUE(WriteWholeFile(scratch / "d/ARCHIMPA.AI0", ArchiveLines));
             ASSERT_TRUE(WriteWholeFile(scratch / "e/SEC.BIN", "an archive kept under another name"));
             if (c.Plant && c.Planted == When::Before) c.Plant(scratch);
             InvolvedDecks decks = c.Decks;
@@ -553,8 +576,8 @@ TEST(ReplaceWholeFiles, NoFileTakesTheDeckFilesPlaceButADeckSavedOverAnother) {
             EXPECT_EQ(commit.Error, expected) << commit.Error.message();
             if (expected) {
                 EXPECT_EQ(commit.Step, FileStep::Check);
-                EXPECT_EQ(FileText(scratch / "d/P.CRP"), "a deck");
-                EXPECT_EQ(FileText(scratch / "d/ARCHIMPA.AI0"), "an archive");
+                EXPECT_EQ(FileText(scratch / "d/P.CRP"), DeckLines);
+                EXPECT_EQ(FileText(scratch / "d/ARCHIMPA.AI0"), ArchiveLines);
                 EXPECT_EQ(FileText(scratch / "e/SEC.BIN"), "an archive kept under another name");
                 if (c.Planted == When::Before) {
                     EXPECT_EQ(FolderState(scratch / "d"), before);

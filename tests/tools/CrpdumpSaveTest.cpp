@@ -131,6 +131,32 @@ TEST(CrpdumpSave, NothingIsSavedOverASectionArchive) {
     }
 }
 
+// Nor under a name kept for the archive where none stands yet: the name as a stick keeps it, or
+// the one a link leads to.
+TEST(CrpdumpSave, NothingIsSavedUnderANameKeptForASectionArchive) {
+    ScratchFolder folder("crpdump-archive-name");
+    fs::create_directories(folder / "deck");
+    fs::copy_file(DeckFixture("fresh-frame/TELAIO.CRP"), folder / "deck/DECK.CRP");
+    fs::copy_file(DeckFixture("fresh-frame/ARCHIMPA.AI0"), folder / "deck/ARCHIMPA.AI0");
+    fs::create_symlink("sub/Archimpa.AI0", folder / "LINK.CRP");
+    const auto before = FolderState(folder / "");
+    const struct {
+        std::string SavedTo, Kept;
+    } cases[] = {
+        {folder / "ARCHIMPA.AI0.", ""},
+        {folder / "LINK.CRP", folder / "sub/Archimpa.AI0 "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.SavedTo);
+        const ToolRun run =
+            RunTool(Quoted(DRAVO_CRPDUMP) + " --save " + Quoted(c.SavedTo) + " " + Quoted(folder / "deck/DECK.CRP"));
+        EXPECT_EQ(run.ExitCode, 1);
+        EXPECT_EQ(run.Errors, "crpdump: " + c.SavedTo + " was not saved: the name " + c.Kept +
+                                  "is kept for the section archive the decks of its folder are read with\n");
+        EXPECT_EQ(FolderState(folder / ""), before);
+    }
+}
+
 // The deck saved, its archive could not follow it (the disk filled in between: here a limit on
 // the size of a file, which the archive passes and the deck does not): the tool says so and fails,
 // since the deck saved cannot be opened.

@@ -53,12 +53,14 @@ void ArchiveBehindALink(const std::string& folder, const std::string& archive) {
     fs::create_symlink("SEC.BIN", folder + "/ARCHIMPA.AI0");
 }
 
-enum class Slip { OnADeck, OnAnArchive };
+// What the target is: a deck, which a save may replace and nothing else may, an archive, which
+// nothing may, or a file of its own, which every writer replaces.
+enum class Slip { OnADeck, OnAnArchive, OnAFileOfItsOwn };
 
 struct SlipCase {
     const char* Name;
     const char* Target;  // under the scratch folder
-    const char* Written;  // the file a save replaces, where the target is a link
+    const char* Written;  // the file a save replaces, where the target is a link or a stick's spelling
     std::function<void(const DeckFolders&)> Plant;
     Slip Kind;
 };
@@ -80,6 +82,28 @@ const SlipCase SlipCases[] = {
          ArchiveBehindALink(d.b, d.b + "/ARCHIMPA.AI0");
      },
      Slip::OnAnArchive},
+    // A stick drops the trailing dots: these are the deck, the other deck and the archive there. On
+    // a disk that keeps them, a deck saved writes a new file of that name.
+    {"the deck itself with a trailing dot", "a/FLOOR1.CRP.", "a/FLOOR1.CRP.", nullptr, Slip::OnADeck},
+    {"another deck's name with trailing dots", "a/FLOOR2.CRP..", "a/FLOOR2.CRP..", nullptr, Slip::OnADeck},
+    {"the archive's name with a trailing dot", "a/ARCHIMPA.AI0.", nullptr, nullptr, Slip::OnAnArchive},
+    {"a new data file's name with a trailing dot", "a/NEW.CRP.", "a/NEW.CRP.", nullptr, Slip::OnADeck},
+    // What stands there counts, whatever its name.
+    {"another folder's shared archive", "b/SEC.BIN", nullptr,
+     [](const DeckFolders& d) {
+         fs::copy_file(d.a + "/ARCHIMPA.AI0", d.b + "/SEC.BIN");
+         fs::create_directory(d.root / "c");
+         fs::create_symlink("../b/SEC.BIN", d.root / "c/ARCHIMPA.AI0");
+     },
+     Slip::OnAnArchive},
+    {"a deck kept under another name", "a/FLOOR1.BAK", "a/FLOOR1.BAK",
+     [](const DeckFolders& d) { fs::copy_file(d.floor1, d.a + "/FLOOR1.BAK"); }, Slip::OnADeck},
+    {"an archive kept under another name", "b/SECTIONS.OLD", nullptr,
+     [](const DeckFolders& d) { fs::copy_file(d.a + "/ARCHIMPA.AI0", d.b + "/SECTIONS.OLD"); }, Slip::OnAnArchive},
+    // One name of a file with two is judged by its name: replacing it leaves the deck whole.
+    {"a hard link to a deck", "a/HARD.BAK", "a/HARD.BAK",
+     [](const DeckFolders& d) { fs::create_hard_link(d.a + "/FLOOR2.CRP", d.a + "/HARD.BAK"); },
+     Slip::OnAFileOfItsOwn},
 };
 
 // How a writer ended: whether it wrote, and what it said.
@@ -137,7 +161,8 @@ const Writer Writers[] = {
 }  // namespace
 
 // A drawing, a list or a picture takes none of these places; a deck saved takes another deck's or
-// its own, through a link too, and never an archive's. Nothing else in either folder changes.
+// its own, through a link too, and never an archive's. A name of a file with another, a deck's,
+// is every writer's to replace. Nothing else in either folder changes.
 TEST(DeckFileSlips, EachWriterRefusesWhatItWouldDestroyAndWritesOverADeckOnlyWhereItSavesOne) {
     DeckSession reference;
     ASSERT_TRUE(reference.Load(Deck));
@@ -149,7 +174,17 @@ TEST(DeckFileSlips, EachWriterRefusesWhatItWouldDestroyAndWritesOverADeckOnlyWhe
             auto expected = d.State();
             const std::string target = d.root / c.Target;
             const Ending ending = writer.Write(d, target);
-            if (writer.SavesADeck && c.Kind == Slip::OnADeck) {
+            if (c.Kind == Slip::OnAFileOfItsOwn && !writer.SavesADeck) {
+                EXPECT_TRUE(ending.Written) << ending.Said;
+                auto state = d.State();
+                EXPECT_NE(state[c.Written], expected[c.Written]);
+                // The drawing's take-off list is written beside it.
+                for (const auto& name : {std::string(c.Written), fs::path(c.Written).replace_extension(".TXT").string()})
+                    state.erase(name), expected.erase(name);
+                EXPECT_EQ(state, expected);
+                continue;
+            }
+            if (writer.SavesADeck && c.Kind != Slip::OnAnArchive) {
                 EXPECT_TRUE(ending.Written) << ending.Said;
                 expected[c.Written] = reference.SavedText();
             } else {

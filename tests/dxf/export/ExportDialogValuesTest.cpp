@@ -152,9 +152,11 @@ TEST(ExportDialogValues, SelectedFilesKeepOneEntryEachInAlphabeticalOrder) {
     EXPECT_EQ(selected, (std::vector<std::string>{"p1.crp", "P2.CRP", "P3.CRP"}));
 }
 
+// As spelled: a name a stick would keep as a data file's ("D.CRP.") is no deck to list.
 TEST(ExportDialogValues, DataFilesOfAFolderAreItsCrpFilesInAnyCase) {
     ScratchFolder folder("export-dialog-files");
-    for (const char* name : {"b.crp", "A.CRP", "notes.txt", "C.Crp.bak"}) ASSERT_TRUE(WriteWholeFile(folder / name, ""));
+    for (const char* name : {"b.crp", "A.CRP", "notes.txt", "C.Crp.bak", "D.CRP."})
+        ASSERT_TRUE(WriteWholeFile(folder / name, ""));
     fs::create_directories(folder / "FOLDER.CRP");
     EXPECT_EQ(DataFilesIn(folder / ""), (std::vector<std::string>{"A.CRP", "b.crp"}));
     EXPECT_TRUE(DataFilesIn(folder / "missing").empty());

@@ -1,0 +1,116 @@
+#include "model/files/DeckFileSignature.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cctype>
+#include <cerrno>
+#include <string>
+#include <vector>
+
+#include "model/common/Helpers.h"
+#include "model/files/FileDescriptor.h"
+
+namespace {
+
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view Blanks = " \t";
+
+std::string_view Trimmed(std::string_view text) {
+    const size_t first = text.find_first_not_of(Blanks);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(Blanks) - first + 1);
+}
+
+// The first `count` lines of `head`, trimmed and in lower case; fewer where it holds fewer.
+std::vector<std::string> FirstLines(std::string_view head, bool whole, size_t count) {
+    if (head.starts_with(ByteOrderMark)) head.remove_prefix(ByteOrderMark.size());
+    std::vector<std::string> lines;
+    while (lines.size() < count && !head.empty()) {
+        size_t end = head.find_first_of("\r\n");
+        if (end == std::string_view::npos) {
+            // A line cut off by the read may go on beyond it.
+            if (whole) lines.push_back(AsciiLowerCase(std::string(Trimmed(head))));
+            break;
+        }
+        lines.push_back(AsciiLowerCase(std::string(Trimmed(head.substr(0, end)))));
+        if (head[end] == '\r' && end + 1 < head.size() && head[end + 1] == '\n') ++end;
+        head.remove_prefix(end + 1);
+    }
+    return lines;
+}
+
+bool IsDigits(std::string_view text) {
+    if (text.empty()) return false;
+    for (const char c : text)
+        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+    return true;
+}
+
+bool IsInteger(std::string_view text) {
+    if (!text.empty() && (text[0] == '+' || text[0] == '-')) text.remove_prefix(1);
+    return IsDigits(text);
+}
+
+// A number as the data files write them: signed, with or without a fraction and an exponent.
+bool IsNumber(std::string_view text) {
+    if (!text.empty() && (text[0] == '+' || text[0] == '-')) text.remove_prefix(1);
+    const size_t exponent = text.find_first_of("eE");
+    if (exponent != std::string_view::npos) {
+        if (!IsInteger(text.substr(exponent + 1))) return false;
+        text = text.substr(0, exponent);
+    }
+    const size_t point = text.find('.');
+    if (point == std::string_view::npos) return IsDigits(text);
+    const std::string_view integral = text.substr(0, point), fraction = text.substr(point + 1);
+    return (integral.empty() || IsDigits(integral)) && (fraction.empty() || IsDigits(fraction)) &&
+           !(integral.empty() && fraction.empty());
+}
+
+bool IsVersionLine(std::string_view line) {
+    constexpr std::string_view Keyword = "versione";
+    if (line.empty()) return true;
+    return line.starts_with(Keyword) && IsInteger(Trimmed(line.substr(Keyword.size())));
+}
+
+bool HoldsThreeNumbers(std::string_view line) {
+    int numbers = 0;
+    while (!(line = Trimmed(line)).empty()) {
+        const size_t end = std::min(line.find_first_of(Blanks), line.size());
+        if (!IsNumber(line.substr(0, end)) || ++numbers > 3) return false;
+        line.remove_prefix(end);
+    }
+    return numbers == 3;
+}
+
+}  // namespace
+
+FirstLinesKind KindByFirstLines(std::string_view head, bool whole) {
+    const std::vector<std::string> lines = FirstLines(head, whole, 3);
+    if (lines.size() < 2 || !IsVersionLine(lines[0])) return FirstLinesKind::Neither;
+    if (lines[1] == "sezioni") return FirstLinesKind::SectionArchive;
+    if (lines.size() == 3 && HoldsThreeNumbers(lines[1]) && lines[2] == "nodi") return FirstLinesKind::DeckDataFile;
+    return FirstLinesKind::Neither;
+}
+
+FirstLinesKind KindOfFileAt(const LinkEnd& end) {
+    if (!end.Exists || !S_ISREG(end.Status.st_mode) || end.Status.st_nlink != 1) return FirstLinesKind::Neither;
+    const FileDescriptor file(::open(end.Name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat status {};
+    if (!file || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_nlink != 1 ||
+        status.st_dev != end.Status.st_dev || status.st_ino != end.Status.st_ino)
+        return FirstLinesKind::Neither;
+    std::array<char, FirstLinesBytes> head{};
+    size_t got = 0;
+    while (got < head.size()) {
+        const ssize_t read = ::read(file.get(), head.data() + got, head.size() - got);
+        if (read < 0 && errno == EINTR) continue;
+        if (read < 0) return FirstLinesKind::Neither;
+        if (read == 0) break;
+        got += static_cast<size_t>(read);
+    }
+    const bool whole = got < head.size() || static_cast<size_t>(status.st_size) <= got;
+    return KindByFirstLines(std::string_view(head.data(), got), whole);
+}
