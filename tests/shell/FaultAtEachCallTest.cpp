@@ -59,6 +59,12 @@ std::set<FileStep> StepsOf(const std::string& call) {
     return {};
 }
 
+// Whether the file code makes up for a failure of `call` on purpose: a nameless file refused (a
+// named one instead), a link of one refused (a named copy, or a named temporary file), a folder's
+// sync refused (the names stand as they would without). The exclusive rename and the named link
+// have ways round only where the system lacks them, never where they fail.
+bool MadeUpFor(const std::string& call) { return call == "OpenNameless" || call == "Link" || call == "SyncFolder"; }
+
 // Whether `message` is `text` naming one of `files` and a step of `call` with the cause.
 bool NamesStepAndCause(const std::string& message, const Bilingual& text, const std::vector<std::string>& files,
                        const std::string& call, const LanguageFlags& languages) {
@@ -85,6 +91,9 @@ struct Tally {
 // archive goes along.
 class SaveAsRun {
 public:
+    // How a run ends where the code does not make up for the call that failed.
+    static constexpr Outcome Failing[] = {Outcome::Failed, Outcome::ArchiveNotCopied};
+
     SaveAsRun() {
         fs::create_directories(root_ / "src");
         fs::create_directories(root_ / "dst");
@@ -150,6 +159,8 @@ private:
 // Two decks exported over an old drawing and its list, the spools draining into scratch files.
 class ExportRun {
 public:
+    static constexpr Outcome Failing[] = {Outcome::Failed, Outcome::FirstReplacedOnly};
+
     ExportRun() {
         fs::create_directories(root_ / "out");
         Plant();
@@ -227,10 +238,13 @@ Tally FaultAtEachCall(Run& run, bool nameless) {
             return tally;
         }
         SCOPED_TRACE("failed: " + faults.Failed());
-        // A refusal the code makes up for on purpose: a nameless file, a link, a folder's sync.
         const std::string& call = faults.Failed();
-        if (call == "OpenNameless" || call == "Link" || call == "SyncFolder") {
+        if (MadeUpFor(call)) {
             EXPECT_EQ(outcome, Outcome::Whole) << call;
+        } else {
+            // A failure taken for success would leave a file that is not on the disk, or not whole.
+            EXPECT_THAT(outcome, ::testing::AnyOfArray(Run::Failing))
+                << call << " failed, and the run ended " << Name(outcome);
         }
         ++tally.Outcomes[std::string(Name(outcome)) + " (" + call + ")"];
         if (::testing::Test::HasFailure()) return tally;
