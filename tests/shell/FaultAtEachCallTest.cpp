@@ -1,7 +1,8 @@
 // A save as into another folder and an export of two decks with their list, run once for each
 // system call they make, that call failing with EIO: every run ends in one of the outcomes the file
 // code promises, and none in anything else (an old file damaged, a file left behind, a failure
-// reported as success or the reverse). With and without nameless files.
+// reported as success or the reverse). With and without nameless files. And both once more with
+// every write interrupted or cut short: the files still come out whole.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -48,6 +49,8 @@ const char* Name(Outcome outcome) {
     }
     return "?";
 }
+
+void PrintTo(Outcome outcome, std::ostream* out) { *out << Name(outcome); }
 
 // The steps a failure of `call` may stop, as the commit says them.
 std::set<FileStep> StepsOf(const std::string& call) {
@@ -274,4 +277,17 @@ TEST(FaultAtEachCall, ASaveAsIntoAnotherFolderEndsAsPromisedWhicheverCallFails) 
 
 TEST(FaultAtEachCall, AnExportOfTwoDecksWithItsListEndsAsPromisedWhicheverCallFails) {
     EachCallFailingInTurn<ExportRun>("export");
+}
+
+// A write interrupted by a signal, or taking only a few of its bytes, is taken up again where it
+// stopped: the deck comes out as its text, the archive as its copy's source, the drawing and its
+// list as through the system's calls, byte for byte.
+TEST(FaultAtEachCall, InterruptedAndShortWritesStillWriteEveryByte) {
+    for (const bool nameless : {true, false}) {
+        SCOPED_TRACE(nameless ? "with nameless files" : "without nameless files");
+        SaveAsRun save;
+        EXPECT_EQ(save.Run(FaultAtCall(0, nameless, Writes::Halting)), Outcome::Whole);
+        ExportRun exported;
+        EXPECT_EQ(exported.Run(FaultAtCall(0, nameless, Writes::Halting)), Outcome::Whole);
+    }
 }
