@@ -1,7 +1,8 @@
 // A save as into another folder and an export of two decks with their list, run once for each
 // system call they make, that call failing with EIO: every run ends in one of the outcomes the file
 // code promises, and none in anything else (an old file damaged, a file left behind, a failure
-// reported as success or the reverse). With and without nameless files.
+// reported as success or the reverse). With and without nameless files. And both once more with
+// every write interrupted or cut short: the files still come out whole.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -49,6 +50,8 @@ const char* Name(Outcome outcome) {
     return "?";
 }
 
+void PrintTo(Outcome outcome, std::ostream* out) { *out << Name(outcome); }
+
 // The steps a failure of `call` may stop, as the commit says them.
 std::set<FileStep> StepsOf(const std::string& call) {
     if (call == "Write") return {FileStep::Write};
@@ -58,6 +61,12 @@ std::set<FileStep> StepsOf(const std::string& call) {
     if (call == "Rename") return {FileStep::Rename};
     return {};
 }
+
+// Whether the file code makes up for a failure of `call` on purpose: a nameless file refused (a
+// named one instead), a link of one refused (a named copy, or a named temporary file), a folder's
+// sync refused (the names stand as they would without). The exclusive rename and the named link
+// have ways round only where the system lacks them, never where they fail.
+bool MadeUpFor(const std::string& call) { return call == "OpenNameless" || call == "Link" || call == "SyncFolder"; }
 
 // Whether `message` is `text` naming one of `files` and a step of `call` with the cause.
 bool NamesStepAndCause(const std::string& message, const Bilingual& text, const std::vector<std::string>& files,
@@ -85,6 +94,9 @@ struct Tally {
 // archive goes along.
 class SaveAsRun {
 public:
+    // How a run ends where the code does not make up for the call that failed.
+    static constexpr Outcome Failing[] = {Outcome::Failed, Outcome::ArchiveNotCopied};
+
     SaveAsRun() {
         fs::create_directories(root_ / "src");
         fs::create_directories(root_ / "dst");
@@ -150,6 +162,8 @@ private:
 // Two decks exported over an old drawing and its list, the spools draining into scratch files.
 class ExportRun {
 public:
+    static constexpr Outcome Failing[] = {Outcome::Failed, Outcome::FirstReplacedOnly};
+
     ExportRun() {
         fs::create_directories(root_ / "out");
         Plant();
@@ -227,10 +241,13 @@ Tally FaultAtEachCall(Run& run, bool nameless) {
             return tally;
         }
         SCOPED_TRACE("failed: " + faults.Failed());
-        // A refusal the code makes up for on purpose: a nameless file, a link, a folder's sync.
         const std::string& call = faults.Failed();
-        if (call == "OpenNameless" || call == "Link" || call == "SyncFolder") {
+        if (MadeUpFor(call)) {
             EXPECT_EQ(outcome, Outcome::Whole) << call;
+        } else {
+            // A failure taken for success would leave a file that is not on the disk, or not whole.
+            EXPECT_THAT(outcome, ::testing::AnyOfArray(Run::Failing))
+                << call << " failed, and the run ended " << Name(outcome);
         }
         ++tally.Outcomes[std::string(Name(outcome)) + " (" + call + ")"];
         if (::testing::Test::HasFailure()) return tally;
@@ -260,4 +277,17 @@ TEST(FaultAtEachCall, ASaveAsIntoAnotherFolderEndsAsPromisedWhicheverCallFails) 
 
 TEST(FaultAtEachCall, AnExportOfTwoDecksWithItsListEndsAsPromisedWhicheverCallFails) {
     EachCallFailingInTurn<ExportRun>("export");
+}
+
+// A write interrupted by a signal, or taking only a few of its bytes, is taken up again where it
+// stopped: the deck comes out as its text, the archive as its copy's source, the drawing and its
+// list as through the system's calls, byte for byte.
+TEST(FaultAtEachCall, InterruptedAndShortWritesStillWriteEveryByte) {
+    for (const bool nameless : {true, false}) {
+        SCOPED_TRACE(nameless ? "with nameless files" : "without nameless files");
+        SaveAsRun save;
+        EXPECT_EQ(save.Run(FaultAtCall(0, nameless, Writes::Halting)), Outcome::Whole);
+        ExportRun exported;
+        EXPECT_EQ(exported.Run(FaultAtCall(0, nameless, Writes::Halting)), Outcome::Whole);
+    }
 }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "editing/VertexPanel.h"
 #include "model/common/Helpers.h"
 #include "model/geometry/ViewTransforms.h"
+#include "model/tables/TableAccess.h"
 #include "shell/CommandDispatch.h"
 #include "shell/CommandTable.h"
 #include "shell/DocumentSteps.h"
@@ -132,12 +134,25 @@ protected:
     PlanPoint FirstEditedVertex() const {
         return deck_.model.PlanNodes[static_cast<size_t>(deck_.editor.VertexPanel.EditedVertices[0])];
     }
-    // The first vertex of S.1 (of the first concrete slab) in the deck saved at `path`.
+    // The first vertex of S.1 (of the first concrete slab) in the deck saved at `path`. NaN, which
+    // equals nothing, where the deck did not load or holds no such vertex: the test fails then, and
+    // the tests after it still run.
     static float FirstVertexXSavedIn(const std::string& path, bool concrete = false) {
         DeckSession saved;
-        EXPECT_TRUE(saved.Load(path)) << saved.Messages();
-        const int32_t point = (concrete ? saved.model.ConcreteSlabOutline : saved.model.FloorSlabOutline)[0][0];
-        return saved.model.PlanNodes[static_cast<size_t>(point)].X;
+        if (!saved.Load(path)) {
+            ADD_FAILURE() << path << " did not load: " << saved.Messages();
+            return std::numeric_limits<float>::quiet_NaN();
+        }
+        const Model& model = saved.model;
+        // The tables keep a row, and room in it, beyond the outlines they hold: the count tells.
+        const std::vector<int32_t>& counts = concrete ? model.ConcreteSlabOutlineCount : model.FloorSlabOutlineCount;
+        const IndexRows& outlines = concrete ? model.ConcreteSlabOutline : model.FloorSlabOutline;
+        if (counts.empty() || counts[0] <= 0 || outlines.empty() || outlines[0].empty() ||
+            !IsPlanPointIndex(model, outlines[0][0])) {
+            ADD_FAILURE() << path << " holds no first vertex of the slab";
+            return std::numeric_limits<float>::quiet_NaN();
+        }
+        return model.PlanNodes[static_cast<size_t>(outlines[0][0])].X;
     }
     std::vector<std::string> Asked() const {
         std::vector<std::string> texts;
