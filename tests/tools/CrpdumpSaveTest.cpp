@@ -17,13 +17,21 @@
 using ::testing::HasSubstr;
 namespace fs = std::filesystem;
 
+namespace {
+
+// crpdump saving `deck` as `savedTo`.
+ToolRun SaveWithCrpdump(const std::string& savedTo, const std::string& deck) {
+    return RunTool(Quoted(DRAVO_CRPDUMP) + " --save " + Quoted(savedTo) + " " + Quoted(deck));
+}
+
+}  // namespace
+
 TEST(CrpdumpSave, AReadOnlyFileIsNotOverwrittenAndTheQuestionIsListed) {
     ScratchFolder folder("crpdump-read-only");
     const std::string out = folder / "OUT.CRP";
     WriteWholeFile(out, "a deck kept read-only");
     ::chmod(out.c_str(), 0444);
-    const ToolRun run =
-        RunTool(Quoted(DRAVO_CRPDUMP) + " --save " + Quoted(out) + " " + Quoted(DeckFixture("fresh-frame/TELAIO.CRP")));
+    const ToolRun run = SaveWithCrpdump(out, DeckFixture("fresh-frame/TELAIO.CRP"));
     EXPECT_EQ(run.ExitCode, 1);
     EXPECT_EQ(FileText(out), "a deck kept read-only");
     struct stat status {};
@@ -37,8 +45,7 @@ TEST(CrpdumpSave, AReadOnlyFileIsNotOverwrittenAndTheQuestionIsListed) {
 
     // A file that may be written is saved as before.
     ::chmod(out.c_str(), 0644);
-    const ToolRun writable =
-        RunTool(Quoted(DRAVO_CRPDUMP) + " --save " + Quoted(out) + " " + Quoted(DeckFixture("fresh-frame/TELAIO.CRP")));
+    const ToolRun writable = SaveWithCrpdump(out, DeckFixture("fresh-frame/TELAIO.CRP"));
     EXPECT_EQ(writable.ExitCode, 0) << writable.Output;
     EXPECT_NE(FileText(out), "a deck kept read-only");
 }
@@ -83,7 +90,7 @@ TEST(CrpdumpSave, TheDecksArchiveGoesAlongOrNothingIsSaved) {
         const std::string out = folder / "D.CRP", archive = folder / "ARCHIMPA.AI0";
         c.Plant(archive);
         const auto before = FolderState(folder / "");
-        const ToolRun run = RunTool(Quoted(DRAVO_CRPDUMP) + " --save " + Quoted(out) + " " + Quoted(deck));
+        const ToolRun run = SaveWithCrpdump(out, deck);
         if (*c.Standing != '\0') {
             EXPECT_EQ(run.ExitCode, 1);
             EXPECT_EQ(run.Errors, "crpdump: " + out + " was not saved: " + archive + " is " + c.Standing +
@@ -121,8 +128,7 @@ TEST(CrpdumpSave, NothingIsSavedOverASectionArchive) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.SavedTo);
-        const ToolRun run =
-            RunTool(Quoted(DRAVO_CRPDUMP) + " --save " + Quoted(c.SavedTo) + " " + Quoted(folder / "DECK.CRP"));
+        const ToolRun run = SaveWithCrpdump(c.SavedTo, folder / "DECK.CRP");
         EXPECT_EQ(run.ExitCode, 1);
         EXPECT_EQ(run.Errors, "crpdump: " + c.SavedTo + " was not saved: " + c.Says +
                                   " is a section archive, which the decks of its folder are read with\n");
@@ -148,8 +154,7 @@ TEST(CrpdumpSave, NothingIsSavedUnderANameKeptForASectionArchive) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.SavedTo);
-        const ToolRun run =
-            RunTool(Quoted(DRAVO_CRPDUMP) + " --save " + Quoted(c.SavedTo) + " " + Quoted(folder / "deck/DECK.CRP"));
+        const ToolRun run = SaveWithCrpdump(c.SavedTo, folder / "deck/DECK.CRP");
         EXPECT_EQ(run.ExitCode, 1);
         EXPECT_EQ(run.Errors, "crpdump: " + c.SavedTo + " was not saved: the name " + c.Kept +
                                   "is kept for the section archive the decks of its folder are read with\n");
@@ -171,7 +176,7 @@ TEST(CrpdumpSave, AnArchiveThatCouldNotFollowTheDeckFailsTheSave) {
     ToolRun run;
     {
         const FileSizeLimit fullDisk(128 * 1024);
-        run = RunTool(Quoted(DRAVO_CRPDUMP) + " --save " + Quoted(saved) + " " + Quoted(decks / "DECK.CRP"));
+        run = SaveWithCrpdump(saved, decks / "DECK.CRP");
     }
     EXPECT_EQ(run.ExitCode, 1);
     EXPECT_THAT(run.Errors, HasSubstr("crpdump: " + saved + " was saved, but the deck's section archive could not be "
