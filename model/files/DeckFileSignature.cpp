@@ -5,12 +5,12 @@
 #include <unistd.h>
 
 #include <array>
-#include <cctype>
 #include <cerrno>
 #include <string>
 #include <vector>
 
 #include "model/common/Helpers.h"
+#include "model/common/NumberScan.h"
 #include "model/files/FileDescriptor.h"
 
 namespace {
@@ -42,31 +42,9 @@ std::vector<std::string> FirstLines(std::string_view head, bool whole, size_t co
     return lines;
 }
 
-bool IsDigits(std::string_view text) {
-    if (text.empty()) return false;
-    for (const char c : text)
-        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
-    return true;
-}
-
 bool IsInteger(std::string_view text) {
     if (!text.empty() && (text[0] == '+' || text[0] == '-')) text.remove_prefix(1);
-    return IsDigits(text);
-}
-
-// A number as the data files write them: signed, with or without a fraction and an exponent.
-bool IsNumber(std::string_view text) {
-    if (!text.empty() && (text[0] == '+' || text[0] == '-')) text.remove_prefix(1);
-    const size_t exponent = text.find_first_of("eE");
-    if (exponent != std::string_view::npos) {
-        if (!IsInteger(text.substr(exponent + 1))) return false;
-        text = text.substr(0, exponent);
-    }
-    const size_t point = text.find('.');
-    if (point == std::string_view::npos) return IsDigits(text);
-    const std::string_view integral = text.substr(0, point), fraction = text.substr(point + 1);
-    return (integral.empty() || IsDigits(integral)) && (fraction.empty() || IsDigits(fraction)) &&
-           !(integral.empty() && fraction.empty());
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
 bool IsVersionLine(std::string_view line) {
@@ -75,14 +53,29 @@ bool IsVersionLine(std::string_view line) {
     return line.starts_with(Keyword) && IsInteger(Trimmed(line.substr(Keyword.size())));
 }
 
+// Three numbers as the loader reads them: each ends at a blank or a comma, and one comma after it
+// (blanks aside) parts it from the next; an empty item between commas is a number too.
 bool HoldsThreeNumbers(std::string_view line) {
     int numbers = 0;
     while (!(line = Trimmed(line)).empty()) {
-        const size_t end = std::min(line.find_first_of(Blanks), line.size());
-        if (!IsNumber(line.substr(0, end)) || ++numbers > 3) return false;
-        line.remove_prefix(end);
+        if (++numbers > 3) return false;
+        if (line[0] == ',') {
+            line.remove_prefix(1);
+            continue;
+        }
+        const size_t end = std::min(line.find_first_of(" \t,"), line.size());
+        const ScannedNumber number = ScanLeadingNumber(line.substr(0, end));
+        if (number.Length != end) return false;
+        line = Trimmed(line.substr(end));
+        if (line.starts_with(',')) line.remove_prefix(1);
     }
     return numbers == 3;
+}
+
+// A keyword line, as the loader reads it: in double quotes or not.
+bool IsKeyword(std::string_view line, std::string_view keyword) {
+    if (line.size() >= 2 && line.front() == '"' && line.back() == '"') line = Trimmed(line.substr(1, line.size() - 2));
+    return line == keyword;
 }
 
 }  // namespace
@@ -90,8 +83,9 @@ bool HoldsThreeNumbers(std::string_view line) {
 FirstLinesKind KindByFirstLines(std::string_view head, bool whole) {
     const std::vector<std::string> lines = FirstLines(head, whole, 3);
     if (lines.size() < 2 || !IsVersionLine(lines[0])) return FirstLinesKind::Neither;
-    if (lines[1] == "sezioni") return FirstLinesKind::SectionArchive;
-    if (lines.size() == 3 && HoldsThreeNumbers(lines[1]) && lines[2] == "nodi") return FirstLinesKind::DeckDataFile;
+    if (IsKeyword(lines[1], "sezioni")) return FirstLinesKind::SectionArchive;
+    if (lines.size() == 3 && HoldsThreeNumbers(lines[1]) && IsKeyword(lines[2], "nodi"))
+        return FirstLinesKind::DeckDataFile;
     return FirstLinesKind::Neither;
 }
 

@@ -6,7 +6,8 @@
 // Both begin with the version line, "VERSIONE n" (or, in older files, an empty line). A data file
 // then has its deck line of three numbers and "NODI"; an archive has "SEZIONI". Lines end in
 // CR LF, LF or CR, an UTF-8 byte-order mark may come first, blanks around a line and letter case
-// do not count.
+// do not count; numbers and keywords are taken as the loader takes them (numbers parted by blanks
+// or a comma, keywords in double quotes or not).
 #include <cstddef>
 #include <string_view>
 

@@ -81,14 +81,20 @@ std::error_code ArchiveRefusalOf(const std::string& path, const LinkEnd& end, co
     return {};
 }
 
-// Why a data file's name refuses `end`: a deck stands there, by its own name or its first lines;
-// else a name on the way is a data file's, which only keeps it (a plain file at the end of a link
-// named so is no deck).
-std::error_code DataFileCause(const std::string& path, const LinkEnd& end, FirstLinesKind kind) {
-    if (kind == FirstLinesKind::DeckDataFile || (IsDataFileName(end.Name.string()) && StandsThere(end)))
-        return WholeFileError::DeckDataFile;
-    for (const std::string& name : NamesOnTheWay(path, end))
-        if (IsDataFileName(name)) return WholeFileError::DataFileName;
+// Whether a deck stands at `end`, by its own name or its first lines.
+bool DeckStandsAt(const LinkEnd& end, FirstLinesKind kind) {
+    return kind == FirstLinesKind::DeckDataFile || (IsDataFileName(end.Name.string()) && StandsThere(end));
+}
+
+// The refusal of the decks involved: `end` is one of them, or the archive one is read with.
+std::error_code InvolvedDeckCause(const LinkEnd& end, const InvolvedDecks& decks) {
+    for (const std::string& deck : decks.DataFiles) {
+        LinkEnd deckEnd;
+        std::error_code error;
+        if (FollowPath(deck, deckEnd, error) && OneName(end, deckEnd)) return WholeFileError::DeckDataFile;
+        // The archive a deck is read with lies beside the deck's name as given, as the load finds it.
+        if (IsArchiveOf(GetParentFolder(deck), end)) return ArchiveCause(end);
+    }
     return {};
 }
 
@@ -103,14 +109,11 @@ bool IsArchiveName(const std::string& path) { return StickName(path) == AsciiLow
 std::error_code DeckFileRefusal(const std::string& path, const LinkEnd& end, const InvolvedDecks& decks) {
     const FirstLinesKind kind = KindOfFileAt(end);
     if (const std::error_code refusal = ArchiveRefusalOf(path, end, decks.ArchiveFolder, kind)) return refusal;
-    if (const std::error_code refusal = DataFileCause(path, end, kind)) return refusal;
-    for (const std::string& deck : decks.DataFiles) {
-        LinkEnd deckEnd;
-        std::error_code error;
-        if (FollowPath(deck, deckEnd, error) && OneName(end, deckEnd)) return WholeFileError::DeckDataFile;
-        // The archive a deck is read with lies beside the deck's name as given, as the load finds it.
-        if (IsArchiveOf(GetParentFolder(deck), end)) return ArchiveCause(end);
-    }
+    if (DeckStandsAt(end, kind)) return WholeFileError::DeckDataFile;
+    if (const std::error_code refusal = InvolvedDeckCause(end, decks)) return refusal;
+    // A data file's name on the way only keeps the name: a plain file stands at the end.
+    for (const std::string& name : NamesOnTheWay(path, end))
+        if (IsDataFileName(name)) return WholeFileError::DataFileName;
     return {};
 }
 

@@ -38,7 +38,7 @@ enum class WrittenFile { AnyFile, DeckDataFile };
 // nothing or a folder standing at the archive's name refuses nothing). Names are compared as a
 // stick keeps them. WholeFileError::SectionArchive where an archive stands at `end`,
 // WholeFileError::DeckDataFile where a deck does (a data file's name at `end` with something
-// standing there, or a deck's first lines); WholeFileError::ArchiveName or
+// standing there, a deck's first lines, or a deck involved); WholeFileError::ArchiveName or
 // WholeFileError::DataFileName where only a name refuses it (a plain file at the end of a link
 // named as a data file included); empty where none of these holds.
 std::error_code DeckFileRefusal(const std::string& path, const LinkEnd& end, const InvolvedDecks& decks = {});

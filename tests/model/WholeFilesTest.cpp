@@ -531,6 +531,15 @@ TEST(ReplaceWholeFiles, NoFileTakesTheDeckFilesPlaceButADeckSavedOverAnother) {
              fs::create_symlink("../f/A.CRP", f / "d/OUT");
          },
          {}, WholeFileError::DeckDataFile, none},
+        {"a deck involved with a second name, through a link named as a data file", "d/OUT",
+         [](const ScratchFolder& f) {
+             fs::create_directory(f / "f");
+             fs::copy_file(f / "d/P.CRP", f / "d/PLAN.DAT");
+             fs::create_hard_link(f / "d/PLAN.DAT", f / "e/PLAN2.DAT");
+             fs::create_symlink("../d/PLAN.DAT", f / "f/A.CRP");
+             fs::create_symlink("../f/A.CRP", f / "d/OUT");
+         },
+         {{"d/PLAN.DAT"}, {}}, WholeFileError::DeckDataFile, none},
         {"a deck under another name", "e/P.BAK", [](const ScratchFolder& f) { fs::copy_file(f / "d/P.CRP", f / "e/P.BAK"); },
          {}, WholeFileError::DeckDataFile, none},
         {"an archive under another name", "e/SECTIONS.OLD",
