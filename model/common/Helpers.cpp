@@ -226,8 +226,16 @@ std::string AsciiLowerCase(std::string text) {
     return text;
 }
 
-std::string_view TrimBlanks(std::string_view text) {
-    const size_t first = text.find_first_not_of(' ');
+namespace {
+
+std::string_view TrimmedOf(std::string_view text, std::string_view trimmed) {
+    const size_t first = text.find_first_not_of(trimmed);
     if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+    return text.substr(first, text.find_last_not_of(trimmed) - first + 1);
 }
+
+}  // namespace
+
+std::string_view TrimBlanks(std::string_view text) { return TrimmedOf(text, " "); }
+
+std::string_view TrimBlanksAndTabs(std::string_view text) { return TrimmedOf(text, " \t"); }

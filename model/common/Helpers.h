@@ -55,6 +55,8 @@ std::string AsciiUpperCase(std::string text);
 std::string AsciiLowerCase(std::string text);
 // The text without its leading and trailing blanks.
 std::string_view TrimBlanks(std::string_view text);
+// The text without its leading and trailing blanks and tabs, as the data files' items are parted.
+std::string_view TrimBlanksAndTabs(std::string_view text);
 
 template <class T>
 void SwapValues(T& a, T& b) {

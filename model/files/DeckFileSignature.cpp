@@ -16,13 +16,6 @@
 namespace {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-constexpr std::string_view Blanks = " \t";
-
-std::string_view Trimmed(std::string_view text) {
-    const size_t first = text.find_first_not_of(Blanks);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(Blanks) - first + 1);
-}
 
 // The first `count` lines of `head`, trimmed and in lower case; fewer where it holds fewer.
 std::vector<std::string> FirstLines(std::string_view head, bool whole, size_t count) {
@@ -32,10 +25,10 @@ std::vector<std::string> FirstLines(std::string_view head, bool whole, size_t co
         size_t end = head.find_first_of("\r\n");
         if (end == std::string_view::npos) {
             // A line cut off by the read may go on beyond it.
-            if (whole) lines.push_back(AsciiLowerCase(std::string(Trimmed(head))));
+            if (whole) lines.push_back(AsciiLowerCase(std::string(TrimBlanksAndTabs(head))));
             break;
         }
-        lines.push_back(AsciiLowerCase(std::string(Trimmed(head.substr(0, end)))));
+        lines.push_back(AsciiLowerCase(std::string(TrimBlanksAndTabs(head.substr(0, end)))));
         if (head[end] == '\r' && end + 1 < head.size() && head[end + 1] == '\n') ++end;
         head.remove_prefix(end + 1);
     }
@@ -50,14 +43,14 @@ bool IsInteger(std::string_view text) {
 bool IsVersionLine(std::string_view line) {
     constexpr std::string_view Keyword = "versione";
     if (line.empty()) return true;
-    return line.starts_with(Keyword) && IsInteger(Trimmed(line.substr(Keyword.size())));
+    return line.starts_with(Keyword) && IsInteger(TrimBlanksAndTabs(line.substr(Keyword.size())));
 }
 
 // Three numbers as the loader reads them: each ends at a blank or a comma, and one comma after it
 // (blanks aside) parts it from the next; an empty item between commas is a number too.
 bool HoldsThreeNumbers(std::string_view line) {
     int numbers = 0;
-    while (!(line = Trimmed(line)).empty()) {
+    while (!(line = TrimBlanksAndTabs(line)).empty()) {
         if (++numbers > 3) return false;
         if (line[0] == ',') {
             line.remove_prefix(1);
@@ -66,7 +59,7 @@ bool HoldsThreeNumbers(std::string_view line) {
         const size_t end = std::min(line.find_first_of(" \t,"), line.size());
         const ScannedNumber number = ScanLeadingNumber(line.substr(0, end));
         if (number.Length != end) return false;
-        line = Trimmed(line.substr(end));
+        line = TrimBlanksAndTabs(line.substr(end));
         if (line.starts_with(',')) line.remove_prefix(1);
     }
     return numbers == 3;
@@ -74,7 +67,8 @@ bool HoldsThreeNumbers(std::string_view line) {
 
 // A keyword line, as the loader reads it: in double quotes or not.
 bool IsKeyword(std::string_view line, std::string_view keyword) {
-    if (line.size() >= 2 && line.front() == '"' && line.back() == '"') line = Trimmed(line.substr(1, line.size() - 2));
+    if (line.size() >= 2 && line.front() == '"' && line.back() == '"')
+        line = TrimBlanksAndTabs(line.substr(1, line.size() - 2));
     return line == keyword;
 }
 

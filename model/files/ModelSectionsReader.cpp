@@ -2,6 +2,7 @@
 #include <string>
 
 #include "model/files/ModelSections.h"
+#include "model/common/Helpers.h"
 
 namespace {
 
@@ -138,12 +139,7 @@ bool ReadMasonryElements(DataFileReader& reader, Model& model, const NodeLookup&
 void ParseGroupHeaderLine(const std::string& line, int32_t& a, int32_t& b, int32_t& c) {
     // A tab separates the values as a blank does, as it separates items everywhere else.
     constexpr const char* Blanks = " \t";
-    auto trim = [](const std::string& s) {
-        size_t first = s.find_first_not_of(Blanks);
-        if (first == std::string::npos) return std::string();
-        size_t last = s.find_last_not_of(Blanks);
-        return s.substr(first, last - first + 1);
-    };
+    auto trim = [](const std::string& s) { return std::string(TrimBlanksAndTabs(s)); };
     const std::string t = trim(line);
     const size_t blank = t.find_first_of(Blanks);
     const size_t p = blank == std::string::npos ? 0 : blank + 1;  // 1-based position, 0 when none

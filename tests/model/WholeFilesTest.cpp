@@ -481,6 +481,17 @@ TEST(ReplaceWholeFiles, NoFileTakesTheDeckFilesPlaceButADeckSavedOverAnother) {
     // Files that begin as a deck's data file and as a section archive.
     const std::string DeckLines = "VERSIONE 9\r\n0 300.00 600.00\r\nNODI\r\n";
     const std::string ArchiveLines = "VERSIONE 5\r\nSEZIONI\r\n";
+    // The deck of d/ kept in e/ under another name.
+    const auto deckKeptAsBak = [](const ScratchFolder& f) { fs::copy_file(f / "d/P.CRP", f / "e/P.BAK"); };
+    // d/OUT made a link to f/A.CRP, a link to `end` (from f/), once `first` has planted what it needs.
+    const auto throughADataFileName = [](const char* end, std::function<void(const ScratchFolder&)> first = nullptr) {
+        return [=](const ScratchFolder& f) {
+            if (first) first(f);
+            fs::create_directory(f / "f");
+            fs::create_symlink(end, f / "f/A.CRP");
+            fs::create_symlink("../f/A.CRP", f / "d/OUT");
+        };
+    };
     // The archive's name of e/ made a link to a file of d/.
     const auto linkToNew = [](const ScratchFolder& f) {
         ASSERT_TRUE(WriteWholeFile(f / "d/SEC.BIN", "an archive kept in another folder"));
@@ -516,32 +527,18 @@ TEST(ReplaceWholeFiles, NoFileTakesTheDeckFilesPlaceButADeckSavedOverAnother) {
              fs::create_symlink("../f/ARCHIMPA.AI0", f / "d/OUT");
          },
          {}, WholeFileError::SectionArchive, WholeFileError::SectionArchive},
-        {"links through a deck's name to a plain file", "d/OUT",
-         [](const ScratchFolder& f) {
-             fs::create_directory(f / "f");
-             fs::create_symlink("../e/SEC.BIN", f / "f/A.CRP");
-             fs::create_symlink("../f/A.CRP", f / "d/OUT");
-         },
-         {}, WholeFileError::DataFileName, none},
+        {"links through a deck's name to a plain file", "d/OUT", throughADataFileName("../e/SEC.BIN"), {},
+         WholeFileError::DataFileName, none},
         {"links through a deck's name to a deck kept under another", "d/OUT",
-         [](const ScratchFolder& f) {
-             fs::create_directory(f / "f");
-             fs::copy_file(f / "d/P.CRP", f / "e/P.BAK");
-             fs::create_symlink("../e/P.BAK", f / "f/A.CRP");
-             fs::create_symlink("../f/A.CRP", f / "d/OUT");
-         },
-         {}, WholeFileError::DeckDataFile, none},
+         throughADataFileName("../e/P.BAK", deckKeptAsBak), {}, WholeFileError::DeckDataFile, none},
         {"a deck involved with a second name, through a link named as a data file", "d/OUT",
-         [](const ScratchFolder& f) {
-             fs::create_directory(f / "f");
-             fs::copy_file(f / "d/P.CRP", f / "d/PLAN.DAT");
-             fs::create_hard_link(f / "d/PLAN.DAT", f / "e/PLAN2.DAT");
-             fs::create_symlink("../d/PLAN.DAT", f / "f/A.CRP");
-             fs::create_symlink("../f/A.CRP", f / "d/OUT");
-         },
+         throughADataFileName("../d/PLAN.DAT",
+                              [](const ScratchFolder& f) {
+                                  fs::copy_file(f / "d/P.CRP", f / "d/PLAN.DAT");
+                                  fs::create_hard_link(f / "d/PLAN.DAT", f / "e/PLAN2.DAT");
+                              }),
          {{"d/PLAN.DAT"}, {}}, WholeFileError::DeckDataFile, none},
-        {"a deck under another name", "e/P.BAK", [](const ScratchFolder& f) { fs::copy_file(f / "d/P.CRP", f / "e/P.BAK"); },
-         {}, WholeFileError::DeckDataFile, none},
+        {"a deck under another name", "e/P.BAK", deckKeptAsBak, {}, WholeFileError::DeckDataFile, none},
         {"an archive under another name", "e/SECTIONS.OLD",
          [](const ScratchFolder& f) { fs::copy_file(f / "d/ARCHIMPA.AI0", f / "e/SECTIONS.OLD"); }, {},
          WholeFileError::SectionArchive, WholeFileError::SectionArchive},
